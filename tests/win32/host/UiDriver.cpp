@@ -145,12 +145,30 @@ bool IsThreadWindow(HWND h, DWORD thread) { return h && ::GetWindowThreadProcess
 // (under Wine too), so the UI thread installs its own.
 std::atomic<DWORD> g_hookedThread{0};
 
+// The UI thread moves the cursor itself: under Wine the move then reaches its
+// queue at once, and the display's echo of the move is dropped as its own.
+// Moved from another thread, the echo comes later as a second, stray move.
+const UINT kMoveCursor = WM_APP + 0x4B56;
+std::atomic<HWND> g_cursorMover{nullptr};
+
+LRESULT CALLBACK CursorMoverProc(HWND h, UINT m, WPARAM w, LPARAM l) {
+    if (m == kMoveCursor) return ::SetCursorPos(static_cast<int>(w), static_cast<int>(l));
+    return ::DefWindowProcA(h, m, w, l);
+}
+
 void UiDriver::HookInputOfThisThread() {
     DWORD self = ::GetCurrentThreadId();
     if (g_hookedThread == self) return;
     HHOOK mouse = ::SetWindowsHookExA(WH_MOUSE, MouseHook, nullptr, self);
     HHOOK keyboard = ::SetWindowsHookExA(WH_KEYBOARD, KeyboardHook, nullptr, self);
-    if (mouse && keyboard)
+    WNDCLASSA wc = {};
+    wc.lpfnWndProc = CursorMoverProc;
+    wc.hInstance = ::GetModuleHandleA(nullptr);
+    wc.lpszClassName = "KvUiDriverCursor";
+    ::RegisterClassA(&wc);
+    g_cursorMover = ::CreateWindowExA(0, wc.lpszClassName, nullptr, 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                      wc.hInstance, nullptr);
+    if (mouse && keyboard && g_cursorMover)
         g_hookedThread = self;
     else
         g_fault.load()("cannot hook the UI thread's input");
@@ -226,9 +244,11 @@ static void SendMouse(DWORD flags) {
 }
 
 void UiDriver::MoveTo(POINT p) {
-    ::SetCursorPos(p.x, p.y);
-    // A relative move of zero makes the system deliver WM_MOUSEMOVE at the new place.
-    SendMouse(MOUSEEVENTF_MOVE);
+    // Setting the cursor makes the system deliver WM_MOUSEMOVE at the new place.
+    DWORD_PTR r;
+    if (g_hookedThread != m_uiThread ||
+        !::SendMessageTimeoutA(g_cursorMover, kMoveCursor, static_cast<WPARAM>(p.x), p.y, SMTO_NORMAL, 10000, &r))
+        ::SetCursorPos(p.x, p.y);
     SentInput(Pending::Mouse);
     Sync();
 }
