@@ -28,8 +28,10 @@ extern "C" {
 typedef struct KelvoraHostString { const char* pszText; } KelvoraHostString;
 
 KELVORA_API char* CallBenchMarkDlg(void);                 /* ordinal 1: datum symbol */
+KELVORA_API char* CallShapePositionDlg(void);             /* ordinal 3: geometric tolerance frame */
 KELVORA_API char* CallWeldingDlg(void);                   /* ordinal 6: welding symbol */
-/* Ordinals 2-5 and 7-10 (roughness, geometric tolerance, dimension tolerance,
+KELVORA_API char* CallShapePositionDlgForLunet(void);     /* ordinal 10: the same, tables of lunet.txt */
+/* Ordinals 2, 4, 5 and 7-9 (roughness, dimension tolerance,
    re-editing a code) are declared here as their dialogs join the module;
    ordinals 11-47 are the registry class for hosts of the Microsoft compiler. */
 
