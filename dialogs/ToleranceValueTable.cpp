@@ -1,5 +1,7 @@
 #include "ToleranceValueTable.h"
 
+#include <cstring>
+
 namespace geotol {
 
 namespace {
@@ -55,10 +57,15 @@ CString FormatValueRow(const CString& size, const CString& value) {
 }
 
 CString ValueOfRow(const CString& row) {
-    int tab = row.Find('\t');
-    CString value = tab < 0 ? CString() : row.Mid(tab + 1);
-    value.TrimRight();
-    return value;
+    // Byte by byte, not by characters: a size token may end in a lone GBK
+    // lead byte, which would swallow the tab. No token holds a tab or a blank.
+    const char* text = row;
+    const char* tab = static_cast<const char*>(memchr(text, '\t', static_cast<size_t>(row.GetLength())));
+    if (!tab) return CString();
+    const char* value = tab + 1;
+    const char* end = text + row.GetLength();
+    while (end > value && end[-1] == ' ') --end;
+    return CString(value, static_cast<int>(end - value));
 }
 
 PickerRect PlacePicker(const PickerRect& target, const PickerRect& picker, int screenHeight) {

@@ -70,7 +70,10 @@ TEST(ToleranceValueTableTest, RowTextAndTheValueTakenFromIt) {
     struct {
         const char* size;
         const char* value;
-    } cases[] = {{"≤10", "0.002"}, {">6300~10000", "0.06"}, {"a", "0.000123456"}, {"a", "1234567890"}, {"a", "4"}};
+    } cases[] = {{"≤10", "0.002"},       {">6300~10000", "0.06"}, {"a", "0.000123456"},
+                 {"a", "1234567890"},   {"a", "4"},
+                 {"123456789\xb6", "0.1"},  // a lone lead byte right before the tab
+                 {"a", "0.0\xb6"}};      // and before the padding
     for (auto& c : cases) EXPECT_STREQ(c.value, geotol::ValueOfRow(geotol::FormatValueRow(c.size, c.value))) << c.value;
     EXPECT_STREQ("", geotol::ValueOfRow("no tab"));
 }
