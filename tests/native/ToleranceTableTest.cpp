@@ -80,6 +80,20 @@ TEST(DeviationTable, FileReaderAgreesWithTheTextReaderAndRefusesWithoutOpening) 
         EXPECT_EQ(tolerance::LookupDeviation(missing, admitted, 30, &upper, &lower), Lookup::CannotOpen) << admitted;
 }
 
+TEST(DeviationTable, PiecesAcrossTheFileReadersBlocksAndALastLineWithoutBreak) {
+    // A long comment crosses the reader's 8 KiB block: its 128th character
+    // starts a piece of its own, which reads as an entry.
+    std::string text = "0 10\n";
+    while (text.size() < 8150) text += "; filler\n";
+    text += ";" + std::string(126, '.') + "H7 12 0\ng6 -5 -14";
+    toltest::TempTable table(text);
+    double upper = 0, lower = 0;
+    EXPECT_EQ(tolerance::LookupDeviation(table.Path(), "H7", 5, &upper, &lower), Lookup::Found);
+    EXPECT_EQ(upper, 12);
+    EXPECT_EQ(tolerance::LookupDeviation(table.Path(), "g6", 5, &upper, &lower), Lookup::Found);
+    EXPECT_EQ(lower, -14);
+}
+
 // Published ISO 286-2 limit deviations, looked up in the generated table.
 TEST(DeviationTable, GeneratedTableHoldsPublishedValues) {
     const std::string path = toltest::DatPath("Shtable.dat");
