@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "ToleranceTestData.h"
 #include "dialogs/ToleranceFit.h"
@@ -89,6 +91,42 @@ TEST(CellMeaning, KindAndLimitsOfFitsInTheGeneratedTable) {
     }
     tolerance::CellMeaning meaning;
     EXPECT_EQ(tolerance::DescribeCell(path.c_str(), "H7/g6", 0, &meaning), Lookup::NotFound);
+}
+
+}  // namespace
+
+namespace {
+
+// Every zone and fit the generated layout offers passes the admission test
+// and has deviations at some size of its band (some letters start at 14 or
+// 24 mm, others end at 10 mm).
+TEST(CellMeaning, EveryCellOfTheGeneratedLayoutIsLookedUp) {
+    const std::string table = toltest::DatPath("Shtable.dat");
+    toltest::IniTextSource ini(toltest::ReadFile(toltest::DatPath("QzTolDim.ini")));
+    const double lowerBand[] = {2, 8, 30, 200};
+    const double upperBand[] = {600, 2000};
+    int cells = 0;
+    for (int section = 1; section <= 8; ++section) {
+        CString name;
+        name.Format("Type%d", section);
+        tolerance::LayoutShape shape;
+        if (tolerance::ReadLayoutShape(ini, name, &shape) != tolerance::LayoutStatus::Ok) continue;
+        tolerance::ForEachLayoutCell(ini, name, shape, [&](const tolerance::LayoutCell& cell) {
+            ++cells;
+            bool found = false;
+            for (double size : section <= 4 ? std::vector<double>(lowerBand, lowerBand + 4)
+                                            : std::vector<double>(upperBand, upperBand + 2)) {
+                tolerance::CellMeaning meaning;
+                if (tolerance::DescribeCell(table.c_str(), cell.text, size, &meaning) == Lookup::Found) {
+                    found = true;
+                    EXPECT_EQ(meaning.kind != tolerance::FitKind::Zone, std::strchr(cell.text, '/') != nullptr);
+                    break;
+                }
+            }
+            EXPECT_TRUE(found) << name << " " << cell.text;
+        });
+    }
+    EXPECT_GT(cells, 500);
 }
 
 }  // namespace
