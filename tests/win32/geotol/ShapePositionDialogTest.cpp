@@ -275,19 +275,8 @@ TEST_F(GeoTolTest, PalettesHoldTheirListsInTheirArrangements) {
                 EXPECT_EQ(first.left + i % p.columns * w, r.left) << p.button << " " << i;
                 EXPECT_EQ(first.top + i / p.columns * h, r.top) << p.button << " " << i;
             }
-            if (p.button == IDC_SHAPE_MATERIAL) {  // a cell names its symbol when the mouse rests on it
-                POINT c = UiDriver::Center(::GetDlgItem(palette, 6821));
-                ui.MoveTo(POINT{c.x - 2, c.y});
-                ui.MoveTo(c);
-                HWND shown = ui.WaitForWindow(
-                    [](HWND h) {
-                        char cls[64] = {};
-                        ::GetClassNameA(h, cls, sizeof cls);
-                        return strcmp(cls, "tooltips_class32") == 0 && ::IsWindowVisible(h);
-                    },
-                    5000);
-                if (shown) tip = UiDriver::Text(shown);
-            }
+            // A cell names its symbol when the mouse rests on it.
+            if (p.button == IDC_SHAPE_MATERIAL) tip = symtest::TipOf(ui, ::GetDlgItem(palette, 6821));
             ui.Key(VK_ESCAPE);
             EXPECT_TRUE(ui.WaitGone(palette, 2000)) << p.button;
         }
