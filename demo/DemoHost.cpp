@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "CodeDrawing.h"
 #include "DemoDialogs.h"
 #include "Png.h"
 
@@ -17,6 +18,7 @@ namespace {
 HMODULE g_module = nullptr;
 HWND g_main = nullptr;
 HWND g_result = nullptr;
+HWND g_drawing = nullptr;  // the returned code as a drawing shows it
 const int kFirstButtonId = 100;
 
 // A string object laid out as the host's string class does: reference count,
@@ -65,6 +67,7 @@ LRESULT CALLBACK MainProc(HWND h, UINT m, WPARAM w, LPARAM l) {
         std::string code;
         std::string shown = CallExport(d, code) ? (code.empty() ? "(取消)" : code) : "(该对话框尚未提供)";
         ::SetWindowTextA(g_result, shown.c_str());
+        ::SetWindowTextA(g_drawing, code.c_str());
         return 0;
     }
     if (m == WM_DESTROY) ::PostQuitMessage(0);
@@ -79,7 +82,7 @@ void CreateMainWindow() {
     wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     wc.lpszClassName = "KelvoraDemoHost";
     ::RegisterClassA(&wc);
-    int height = 90 + 32 * demo::kDemoDialogCount;
+    int height = 300 + 32 * demo::kDemoDialogCount;
     g_main = ::CreateWindowExA(0, wc.lpszClassName, "Kelvora 演示", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 640, 40, 420,
                                height, nullptr, nullptr, wc.hInstance, nullptr);
     HFONT font = static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT));
@@ -93,6 +96,7 @@ void CreateMainWindow() {
     g_result = ::CreateWindowExA(WS_EX_CLIENTEDGE, "STATIC", "", WS_CHILD | WS_VISIBLE, 10,
                                  14 + 32 * demo::kDemoDialogCount, 380, 24, g_main, nullptr, wc.hInstance, nullptr);
     ::SendMessageA(g_result, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    g_drawing = demo::CreateCodeView(g_main, 10, 44 + 32 * demo::kDemoDialogCount, 380, 200);
 }
 
 // ---------------------------------------------------------------- scripted tour
@@ -184,6 +188,7 @@ int RunTour(const std::string& folder) {
         ::CloseHandle(thread);
         ::CloseHandle(step.done);
     }
+    demo::SaveCodeDrawings(folder, saved);
     for (const std::string& s : saved) printf("%s\n", s.c_str());
     printf("%u screenshots in %s\n", static_cast<unsigned>(saved.size()), folder.c_str());
     return saved.empty() ? 1 : 0;
