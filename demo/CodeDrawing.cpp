@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "Canvas.h"
-#include "Png.h"
+#include "DibPicture.h"
 #include "SymbolDrawing.h"
 #include "module/CodeReader.h"
 
@@ -303,46 +303,30 @@ void DrawToleranceLabel(Canvas& c, const codes::ToleranceLabelFields& f) {
     DrawDimension(c, f.text, tail, f.first, f.second);
 }
 
+template <class Fields>
+bool ReadAndDraw(Canvas& c, const CString& code, codes::ReadResult (*read)(const CString&, Fields&),
+                 void (*draw)(Canvas&, const Fields&)) {
+    Fields fields;
+    if (read(code, fields) != codes::ReadResult::Ok) return false;
+    draw(c, fields);
+    return true;
+}
+
 // Reads the code with its family's reader and draws it around (0, 0).
 bool DrawFields(Canvas& c, const CString& code) {
-    using codes::ReadResult;
     switch (codes::FamilyOf(code)) {
-    case codes::Family::Datum: {
-        codes::DatumFields f;
-        if (codes::ReadDatum(code, f) != ReadResult::Ok) return false;
-        DrawDatum(c, f);
-        return true;
-    }
-    case codes::Family::Welding: {
-        codes::WeldingFields f;
-        if (codes::ReadWelding(code, f) != ReadResult::Ok) return false;
-        DrawWelding(c, f);
-        return true;
-    }
-    case codes::Family::Roughness: {
-        codes::RoughnessFields f;
-        if (codes::ReadRoughness(code, f) != ReadResult::Ok) return false;
-        DrawRoughness(c, f);
-        return true;
-    }
-    case codes::Family::GeometricTolerance: {
-        codes::GeometricToleranceFields f;
-        if (codes::ReadGeometricTolerance(code, f) != ReadResult::Ok) return false;
-        DrawGeometricTolerance(c, f);
-        return true;
-    }
-    case codes::Family::Tolerance: {
-        codes::ToleranceFields f;
-        if (codes::ReadTolerance(code, f) != ReadResult::Ok) return false;
-        DrawTolerance(c, f);
-        return true;
-    }
-    case codes::Family::ToleranceLabel: {
-        codes::ToleranceLabelFields f;
-        if (codes::ReadToleranceLabel(code, f) != ReadResult::Ok) return false;
-        DrawToleranceLabel(c, f);
-        return true;
-    }
+    case codes::Family::Datum:
+        return ReadAndDraw(c, code, codes::ReadDatum, DrawDatum);
+    case codes::Family::Welding:
+        return ReadAndDraw(c, code, codes::ReadWelding, DrawWelding);
+    case codes::Family::Roughness:
+        return ReadAndDraw(c, code, codes::ReadRoughness, DrawRoughness);
+    case codes::Family::GeometricTolerance:
+        return ReadAndDraw(c, code, codes::ReadGeometricTolerance, DrawGeometricTolerance);
+    case codes::Family::Tolerance:
+        return ReadAndDraw(c, code, codes::ReadTolerance, DrawTolerance);
+    case codes::Family::ToleranceLabel:
+        return ReadAndDraw(c, code, codes::ReadToleranceLabel, DrawToleranceLabel);
     }
     return false;
 }
@@ -380,49 +364,28 @@ struct Gallery {
 bool SaveGallery(const std::string& path, const Gallery& g) {
     int rows = static_cast<int>((g.codes.size() + g.columns - 1) / g.columns);
     int w = g.columns * g.cellWidth, h = rows * g.cellHeight;
-    HDC screen = ::GetDC(nullptr);
-    HDC mem = ::CreateCompatibleDC(screen);
-    BITMAPINFO bi = {};
-    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-    bi.bmiHeader.biWidth = w;
-    bi.bmiHeader.biHeight = -h;
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
-    void* bits = nullptr;
-    HBITMAP bmp = ::CreateDIBSection(screen, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HGDIOBJ old = ::SelectObject(mem, bmp);
+    DibPicture picture(w, h);
+    HDC dc = picture.Dc();
     RECT all = {0, 0, w, h};
-    ::FillRect(mem, &all, static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)));
+    ::FillRect(dc, &all, static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)));
     HFONT caption = ::CreateFontA(-12, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, GB2312_CHARSET, OUT_DEFAULT_PRECIS,
                                   CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, "SimSun");
     for (size_t i = 0; i < g.codes.size(); ++i) {
         int x = static_cast<int>(i % g.columns) * g.cellWidth, y = static_cast<int>(i / g.columns) * g.cellHeight;
         RECT drawing = {x + 4, y + 4, x + g.cellWidth - 4, y + g.cellHeight - 22};
-        DrawCode(mem, drawing, g.codes[i]);
+        DrawCode(dc, drawing, g.codes[i]);
         // The code itself, as the host received it.
-        HGDIOBJ oldFont = ::SelectObject(mem, caption);
-        ::SetBkMode(mem, TRANSPARENT);
-        ::SetTextColor(mem, RGB(0, 0, 160));
+        HGDIOBJ oldFont = ::SelectObject(dc, caption);
+        ::SetBkMode(dc, TRANSPARENT);
+        ::SetTextColor(dc, RGB(0, 0, 160));
         RECT text = {x, y + g.cellHeight - 20, x + g.cellWidth, y + g.cellHeight - 4};
-        ::DrawTextA(mem, g.codes[i], -1, &text, DT_CENTER | DT_SINGLELINE | DT_NOPREFIX);
-        ::SelectObject(mem, oldFont);
+        ::DrawTextA(dc, g.codes[i], -1, &text, DT_CENTER | DT_SINGLELINE | DT_NOPREFIX);
+        ::SelectObject(dc, oldFont);
         RECT cell = {x, y, x + g.cellWidth, y + g.cellHeight};
-        ::FrameRect(mem, &cell, static_cast<HBRUSH>(::GetStockObject(LTGRAY_BRUSH)));
-    }
-    ::GdiFlush();
-    std::vector<uint8_t> rgb(static_cast<size_t>(w) * h * 3);
-    const uint8_t* src = static_cast<const uint8_t*>(bits);
-    for (size_t i = 0; i < static_cast<size_t>(w) * h; ++i) {
-        rgb[i * 3] = src[i * 4 + 2];
-        rgb[i * 3 + 1] = src[i * 4 + 1];
-        rgb[i * 3 + 2] = src[i * 4];
+        ::FrameRect(dc, &cell, static_cast<HBRUSH>(::GetStockObject(LTGRAY_BRUSH)));
     }
     ::DeleteObject(caption);
-    ::SelectObject(mem, old);
-    ::DeleteObject(bmp);
-    ::DeleteDC(mem);
-    ::ReleaseDC(nullptr, screen);
-    return WritePng(path, w, h, rgb);
+    return picture.SavePng(path);
 }
 
 std::vector<const char*> AllWeldingCodes() {

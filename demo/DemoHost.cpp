@@ -11,7 +11,7 @@
 
 #include "CodeDrawing.h"
 #include "DemoDialogs.h"
-#include "Png.h"
+#include "DibPicture.h"
 
 namespace {
 
@@ -123,32 +123,12 @@ void SaveScreen(const TourStep& step, const std::string& name) {
     ::EnumThreadWindows(::GetWindowThreadProcessId(g_main, nullptr), UnionProc, reinterpret_cast<LPARAM>(&area));
     int w = area.right - area.left, h = area.bottom - area.top;
     if (w <= 0 || h <= 0) return;
+    demo::DibPicture picture(w, h);
     HDC screen = ::GetDC(nullptr);
-    HDC mem = ::CreateCompatibleDC(screen);
-    BITMAPINFO bi = {};
-    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-    bi.bmiHeader.biWidth = w;
-    bi.bmiHeader.biHeight = -h;
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
-    void* bits = nullptr;
-    HBITMAP bmp = ::CreateDIBSection(screen, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HGDIOBJ old = ::SelectObject(mem, bmp);
-    ::BitBlt(mem, 0, 0, w, h, screen, area.left, area.top, SRCCOPY);
-    ::GdiFlush();
-    std::vector<uint8_t> rgb(static_cast<size_t>(w) * h * 3);
-    const uint8_t* src = static_cast<const uint8_t*>(bits);
-    for (size_t i = 0; i < static_cast<size_t>(w) * h; ++i) {
-        rgb[i * 3] = src[i * 4 + 2];
-        rgb[i * 3 + 1] = src[i * 4 + 1];
-        rgb[i * 3 + 2] = src[i * 4];
-    }
-    ::SelectObject(mem, old);
-    ::DeleteObject(bmp);
-    ::DeleteDC(mem);
+    ::BitBlt(picture.Dc(), 0, 0, w, h, screen, area.left, area.top, SRCCOPY);
     ::ReleaseDC(nullptr, screen);
     std::string path = step.folder + "\\" + step.prefix + "-" + name + ".png";
-    if (demo::WritePng(path, w, h, rgb)) step.saved->push_back(path);
+    if (picture.SavePng(path)) step.saved->push_back(path);
 }
 
 DWORD WINAPI TourThread(LPVOID p) {
