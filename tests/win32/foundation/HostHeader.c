@@ -6,3 +6,6 @@ typedef char* (*DialogFunction)(void);
 
 DialogFunction HostHeaderDatumFunction(void) { return CallBenchMarkDlg; }
 DialogFunction HostHeaderWeldingFunction(void) { return CallWeldingDlg; }
+
+typedef char*(__stdcall* EditFunction)(const KelvoraHostString*);
+EditFunction HostHeaderEditFunction(void) { return EditDimensionCode; }
