@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "dialogs/DatumCode.h"
+#include "dialogs/ToleranceCode.h"
 #include "dialogs/WeldingCode.h"
 #include "module/CodeReader.h"
 
@@ -173,6 +174,55 @@ TEST(CodeReaderTest, ToleranceCodes) {
         EXPECT_STREQ(c.zone, f.code) << c.code;
         EXPECT_STREQ(c.upper, f.upper) << c.code;
         EXPECT_STREQ(c.lower, f.lower) << c.code;
+    }
+}
+
+// Fields the tolerance dialog accepts, built in both modes by its own builder and read back.
+TEST(CodeReaderTest, ToleranceFieldsSurviveTheDialogsBuilder) {
+    struct { int style; const char* size; const char* zone; const char* upper; const char* lower; } cases[] = {
+        {0, "30", "H7", "+0.021", "0"},       {0, "%%c30", "js6", "-----", "-----"}, {1, "30", "", "+0.05", "-0.02"},
+        {1, "120", "h6", "0", ".5"},          {2, "8", "h7", "0", "-0.022"},         {3, "30", "H7/g6", "+0.041", "12."},
+        {4, "50", "H8/f7", "+0.064", "0.025"}, {4, "50", "H8", "", ""},               {0, "M30深", "6H", "中", "-"},
+    };
+    using L = codes::LabelCall;
+    const L calls[] = {L::None, L::UpDownLabel, L::UpDownLabelWidthBrace, L::None, L::UpDownLabelWithLine};
+    for (auto& c : cases) {
+        tolerance::ToleranceFields in;
+        in.style = c.style;
+        in.baseSize = c.size;
+        in.tolCode = c.zone;
+        in.upper = c.upper;
+        in.lower = c.lower;
+        in.prefix = "2-";
+        in.suffix = "深10";
+        ASSERT_EQ(tolerance::FieldProblem::None, tolerance::CheckFields(in)) << c.size << c.zone;
+
+        CString code = tolerance::BuildResult(in);
+        codes::ToleranceFields f;
+        ASSERT_EQ(ReadResult::Ok, codes::ReadTolerance(code, f)) << code;
+        EXPECT_EQ(c.style, f.style) << code;
+        EXPECT_STREQ(c.size, f.baseSize) << code;
+        EXPECT_STREQ(c.zone, f.code) << code;
+        EXPECT_STREQ(c.upper, f.upper) << code;
+        EXPECT_STREQ(c.lower, f.lower) << code;
+
+        in.mode = 1;
+        CString label = tolerance::BuildResult(in);
+        codes::ToleranceLabelFields l;
+        ASSERT_EQ(ReadResult::Ok, codes::ReadToleranceLabel(label, l)) << label;
+        EXPECT_EQ(calls[c.style], l.call) << label;
+        bool plain = calls[c.style] == L::None;
+        EXPECT_STREQ(CString("2-") + c.size + "深10" + (plain ? c.zone : ""), l.text) << label;
+        if (c.style == 1 || c.style == 2) {
+            EXPECT_STREQ(c.upper, l.first) << label;
+            EXPECT_STREQ(c.lower, l.second) << label;
+        }
+        if (c.style == 4) {
+            CString zone = c.zone;
+            int slash = zone.Find('/');
+            EXPECT_STREQ(slash < 0 ? CString() : zone.Left(slash), l.first) << label;
+            EXPECT_STREQ(slash < 0 ? CString() : zone.Mid(slash + 1), l.second) << label;
+        }
     }
 }
 
