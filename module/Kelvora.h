@@ -28,8 +28,9 @@ extern "C" {
 typedef struct KelvoraHostString { const char* pszText; } KelvoraHostString;
 
 KELVORA_API char* CallBenchMarkDlg(void);                 /* ordinal 1: datum symbol */
+KELVORA_API char* CallRoughSignDlg(void);                 /* ordinal 2: surface roughness */
 KELVORA_API char* CallWeldingDlg(void);                   /* ordinal 6: welding symbol */
-/* Ordinals 2-5 and 7-10 (roughness, geometric tolerance, dimension tolerance,
+/* Ordinals 3-5 and 7-10 (geometric tolerance, dimension tolerance,
    re-editing a code) are declared here as their dialogs join the module;
    ordinals 11-47 are the registry class for hosts of the Microsoft compiler. */
 
