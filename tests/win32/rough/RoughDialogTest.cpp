@@ -68,20 +68,6 @@ std::vector<TemplateItem> ReadTemplate(UINT id) {
     return items;
 }
 
-std::string TipOfCell(UiDriver& ui, HWND cell) {
-    POINT p = UiDriver::Center(cell);
-    ui.MoveTo(POINT{p.x - 2, p.y});
-    ui.MoveTo(p);
-    HWND shown = ui.WaitForWindow(
-        [](HWND h) {
-            char cls[64] = {};
-            ::GetClassNameA(h, cls, sizeof cls);
-            return strcmp(cls, "tooltips_class32") == 0 && ::IsWindowVisible(h);
-        },
-        5000);
-    return shown ? UiDriver::Text(shown) : std::string();
-}
-
 }  // namespace
 
 TEST(RoughDialogTest, ConfirmingUnchangedGivesTheDefaultCode) {
@@ -153,12 +139,7 @@ TEST(RoughDialogTest, PickedSymbolIsTheCodesFirstField) {
 }
 
 TEST(RoughDialogTest, CancelCloseBoxAndEscapeGiveNull) {
-    void (*closers[])(UiDriver&, HWND) = {
-        [](UiDriver& ui, HWND dlg) { ui.Click(UiDriver::Item(dlg, IDCANCEL)); },
-        [](UiDriver& ui, HWND dlg) { ui.ClickAt(UiDriver::CloseBox(dlg)); },
-        [](UiDriver& ui, HWND) { ui.Key(VK_ESCAPE); },
-    };
-    for (auto close : closers) {
+    for (kvtest::Dismissal close : kvtest::kDismissals) {
         bool hostDisabled = false;
         std::string code = kvtest::RunDialog(CallByName, [&](UiDriver& ui) {
             HWND dlg = WaitForRough(ui);
@@ -303,7 +284,7 @@ TEST(RoughDialogTest, PalettesArrangedAndTheirCellsShowTips) {
                 EXPECT_EQ(i / b.columns * 31, r.top) << id;
                 EXPECT_EQ(30, r.right - r.left) << id;
             }
-            tip = TipOfCell(ui, ::GetDlgItem(palette, static_cast<int>(b.tipCell)));
+            tip = symtest::TipOfCell(ui, ::GetDlgItem(palette, static_cast<int>(b.tipCell)));
             ui.Key(VK_ESCAPE);
             ui.Click(UiDriver::Item(dlg, IDCANCEL));
         });

@@ -26,23 +26,7 @@ void PickSymbol(UiDriver& ui, HWND dlg, int index) {
 // What the window shows on the screen now, after it has painted what is pending.
 Picture OnScreen(HWND hWnd) {
     ::RedrawWindow(hWnd, nullptr, nullptr, RDW_UPDATENOW);
-    Picture pic;
-    RECT r;
-    ::GetClientRect(hWnd, &r);
-    pic.width = r.right;
-    pic.height = r.bottom;
-    HDC dc = ::GetDC(hWnd);
-    HDC mem = ::CreateCompatibleDC(dc);
-    HBITMAP bmp = ::CreateCompatibleBitmap(dc, pic.width, pic.height);
-    HGDIOBJ old = ::SelectObject(mem, bmp);
-    ::BitBlt(mem, 0, 0, pic.width, pic.height, dc, 0, 0, SRCCOPY);
-    for (int y = 0; y < pic.height; ++y)
-        for (int x = 0; x < pic.width; ++x) pic.pixels.push_back(::GetPixel(mem, x, y) & 0xFFFFFF);
-    ::SelectObject(mem, old);
-    ::DeleteObject(bmp);
-    ::DeleteDC(mem);
-    ::ReleaseDC(hWnd, dc);
-    return pic;
+    return UiDriver::CaptureScreen(hWnd);
 }
 
 // Bounding box of the pixels of `pic` in `area` that are not the button face
