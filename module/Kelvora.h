@@ -28,6 +28,7 @@ extern "C" {
 typedef struct KelvoraHostString { const char* pszText; } KelvoraHostString;
 
 KELVORA_API char* CallBenchMarkDlg(void);                 /* ordinal 1: datum symbol */
+KELVORA_API char* CallRoughSignDlg(void);                 /* ordinal 2: surface roughness */
 KELVORA_API char* CallShapePositionDlg(void);             /* ordinal 3: geometric tolerance frame */
 KELVORA_API char* CallWeldingDlg(void);                   /* ordinal 6: welding symbol */
 KELVORA_API char* CallShapePositionDlgForLunet(void);     /* ordinal 10: the same, tables of lunet.txt */
@@ -36,8 +37,8 @@ KELVORA_API char* CallShapePositionDlgForLunet(void);     /* ordinal 10: the sam
    of another family comes back unchanged in a new block; a code shorter than
    5 bytes and cancel give NULL. */
 KELVORA_API char* __stdcall EditDimensionCode(const KelvoraHostString* code);
-/* Ordinals 2, 4 and 7-9 (roughness, dimension tolerance) are declared here
-   as their dialogs join the module;
+/* Ordinals 4 and 7-9 (dimension tolerance) are declared here as their
+   dialogs join the module;
    ordinals 11-47 are the registry class for hosts of the Microsoft compiler. */
 
 #ifdef __cplusplus

@@ -76,13 +76,8 @@ TEST_F(GeoTolTest, FramesBuiltByClicksAndTyping) {
 }
 
 TEST_F(GeoTolTest, CancelCloseBoxAndEscapeGiveNullThroughBothExports) {
-    void (*closers[])(UiDriver&, HWND) = {
-        [](UiDriver& ui, HWND dlg) { ui.Click(UiDriver::Item(dlg, IDCANCEL)); },
-        [](UiDriver& ui, HWND dlg) { ui.ClickAt(UiDriver::CloseBox(dlg)); },
-        [](UiDriver& ui, HWND) { ui.Key(VK_ESCAPE); },
-    };
     for (geotest::DialogExport call : {geotest::CallDefault, geotest::CallLunet})
-        for (auto close : closers) {
+        for (kvtest::Dismissal close : kvtest::kDismissals) {
             std::string code = kvtest::RunDialog(call, [&](UiDriver& ui) {
                 HWND dlg = geotest::WaitForShapeDialog(ui);
                 ASSERT_TRUE(dlg);
@@ -276,7 +271,7 @@ TEST_F(GeoTolTest, PalettesHoldTheirListsInTheirArrangements) {
                 EXPECT_EQ(first.top + i / p.columns * h, r.top) << p.button << " " << i;
             }
             // A cell names its symbol when the mouse rests on it.
-            if (p.button == IDC_SHAPE_MATERIAL) tip = symtest::TipOf(ui, ::GetDlgItem(palette, 6821));
+            if (p.button == IDC_SHAPE_MATERIAL) tip = symtest::TipOfCell(ui, ::GetDlgItem(palette, 6821));
             ui.Key(VK_ESCAPE);
             EXPECT_TRUE(ui.WaitGone(palette, 2000)) << p.button;
         }

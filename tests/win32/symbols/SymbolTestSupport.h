@@ -26,7 +26,7 @@ inline HWND OpenPalette(kvtest::UiDriver& ui, HWND button) {
 }
 
 // Rests the mouse on a palette cell and returns the text of the tooltip that shows ("" if none).
-inline std::string TipOf(kvtest::UiDriver& ui, HWND cell) {
+inline std::string TipOfCell(kvtest::UiDriver& ui, HWND cell) {
     POINT p = kvtest::UiDriver::Center(cell);
     ui.MoveTo(POINT{p.x - 2, p.y});
     ui.MoveTo(p);

@@ -136,7 +136,7 @@ TEST(WeldingTest, CellShowsItsTipWhenTheMouseRests) {
         ASSERT_TRUE(dlg);
         HWND palette = symtest::OpenPalette(ui, UiDriver::Item(dlg, kSymbolButton));
         ASSERT_TRUE(palette);
-        tip = symtest::TipOf(ui, ::GetDlgItem(palette, 362));
+        tip = symtest::TipOfCell(ui, ::GetDlgItem(palette, 362));
         ui.Key(VK_ESCAPE);
         ui.Click(UiDriver::Item(dlg, IDCANCEL));
     });
