@@ -4,8 +4,8 @@
 #include <windows.h>
 
 namespace kelvora {
-// Ends the C++ runtime's data of the calling thread (see RuntimeTls.cpp).
-void EndRuntimeThreadData(HINSTANCE hInstance);
 // Frees them; the last thing the module does when it is unloaded.
 void FreeRemainingTlsSlots();
+// Ends the C++ runtime's data of the calling thread (see RuntimeTls.cpp).
+void EndRuntimeThreadData(HINSTANCE hInstance);
 }  // namespace kelvora
