@@ -28,9 +28,15 @@ extern "C" {
 typedef struct KelvoraHostString { const char* pszText; } KelvoraHostString;
 
 KELVORA_API char* CallBenchMarkDlg(void);                 /* ordinal 1: datum symbol */
+KELVORA_API char* CallRoughSignDlg(void);                 /* ordinal 2: surface roughness */
 KELVORA_API char* CallWeldingDlg(void);                   /* ordinal 6: welding symbol */
-/* Ordinals 2-5 and 7-10 (roughness, geometric tolerance, dimension tolerance,
-   re-editing a code) are declared here as their dialogs join the module;
+/* Ordinal 5: re-editing a stored code. The dialog of the code's family (by its
+   second character) opens with its defaults and OK returns the new code; a code
+   of another family comes back unchanged in a new block; a code shorter than
+   5 bytes and cancel give NULL. */
+KELVORA_API char* __stdcall EditDimensionCode(const KelvoraHostString* code);
+/* Ordinals 3-4 and 7-10 (geometric tolerance, dimension tolerance) are
+   declared here as their dialogs join the module;
    ordinals 11-47 are the registry class for hosts of the Microsoft compiler. */
 
 #ifdef __cplusplus

@@ -1,35 +1,14 @@
-// The datum code from any letter and size texts and any type number: the
-// letter rule, the target sizes written as type 3, and the code's fields.
+// Any bytes as a datum code: read or refused, never out of range.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-#include <cstring>
 
-#include "dialogs/DatumCode.h"
+#include "module/CodeReader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (size < 2) return 0;
-    int type = static_cast<int8_t>(data[0]);
-    size_t split = data[1] % (size - 1);
-    const char* rest = reinterpret_cast<const char*>(data + 2);
-    size_t restSize = size - 2;
-    if (split > restSize) split = restSize;
-    // Texts from edit controls end at their first NUL.
-    CString letter(rest, static_cast<int>(strnlen(rest, split)));
-    CString sizeField(rest + split, static_cast<int>(strnlen(rest + split, restSize - split)));
-
-    datum::LetterCheck check = datum::CheckLetter(letter);
-    if ((check == datum::LetterCheck::Empty) != letter.IsEmpty()) abort();
-    (void)datum::SizeLabel(type);
-    bool takesSize = datum::TakesSize(type);
-    int written = type;
-    CString sizeText = sizeField;
-    datum::WriteTargetAsType3(written, sizeText);
-    if (!(written == type || (written == 3 && takesSize))) abort();
-    CString code = datum::FormatCode(written, letter, sizeText);
-    CString expected;
-    expected.Format("{B%d*", written);
-    expected += letter + "*" + sizeText + "}";
-    if (code != expected) abort();
+    CString text(reinterpret_cast<const char*>(data), static_cast<int>(size > 4096 ? 4096 : size));
+    codes::DatumFields f;
+    if (codes::ReadDatum(text, f) == codes::ReadResult::Ok &&
+        (f.type < 0 || f.type > 5 || f.letter.IsEmpty() || f.letter[0] < 'A' || f.letter[0] > 'Z'))
+        __builtin_trap();
     return 0;
 }

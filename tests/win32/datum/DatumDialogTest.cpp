@@ -139,12 +139,7 @@ TEST(DatumDialogTest, FeatureSymbolKeepsLabelAndTextOfTheTarget) {
 }
 
 TEST(DatumDialogTest, CancelCloseBoxAndEscapeGiveNull) {
-    void (*closers[])(UiDriver&, HWND) = {
-        [](UiDriver& ui, HWND dlg) { ui.Click(UiDriver::Item(dlg, IDCANCEL)); },
-        [](UiDriver& ui, HWND dlg) { ui.ClickAt(UiDriver::CloseBox(dlg)); },
-        [](UiDriver& ui, HWND) { ui.Key(VK_ESCAPE); },
-    };
-    for (auto close : closers) {
+    for (kvtest::Dismissal close : kvtest::kDismissals) {
         bool hostDisabled = false;
         std::string code = kvtest::RunDialog(CallByName, [&](UiDriver& ui) {
             HWND dlg = WaitForDatum(ui);

@@ -47,6 +47,11 @@ std::string Utf8(const std::string& gbk);
 // watchdog cancels every dialog of the main thread and the test fails.
 char* RunDialogRaw(const std::function<char*()>& call, const std::function<void(UiDriver&)>& script,
                    DWORD graceMs = 5000);
+// The ways a user dismisses a dialog without confirming it: the cancel button,
+// the close box and the Escape key.
+using Dismissal = void (*)(UiDriver& ui, HWND dialog);
+extern const Dismissal kDismissals[3];
+
 // A control as a dialog template states it, in dialog units.
 struct TemplateControl {
     int id;

@@ -234,12 +234,20 @@ std::string UiDriver::Text(HWND hWnd) {
     return std::string(buf);
 }
 
-Picture UiDriver::Capture(HWND hWnd) {
+namespace {
+// A picture of the window's client size, no pixels yet.
+Picture SizedPicture(HWND hWnd) {
     Picture pic;
     RECT r;
     ::GetClientRect(hWnd, &r);
     pic.width = r.right;
     pic.height = r.bottom;
+    return pic;
+}
+}  // namespace
+
+Picture UiDriver::Capture(HWND hWnd) {
+    Picture pic = SizedPicture(hWnd);
     if (pic.width <= 0 || pic.height <= 0) return pic;
     BITMAPINFO bi = {};
     bi.bmiHeader.biSize = sizeof bi.bmiHeader;
@@ -267,4 +275,21 @@ Picture UiDriver::Capture(HWND hWnd) {
     return pic;
 }
 
+Picture UiDriver::CaptureScreen(HWND hWnd) {
+    Picture pic = SizedPicture(hWnd);
+    HDC src = ::GetDC(hWnd);
+    HDC mem = ::CreateCompatibleDC(src);
+    HBITMAP bmp = ::CreateCompatibleBitmap(src, pic.width, pic.height);
+    HGDIOBJ old = ::SelectObject(mem, bmp);
+    ::BitBlt(mem, 0, 0, pic.width, pic.height, src, 0, 0, SRCCOPY);
+    for (int y = 0; y < pic.height; ++y)
+        for (int x = 0; x < pic.width; ++x) pic.pixels.push_back(::GetPixel(mem, x, y) & 0xFFFFFF);
+    ::SelectObject(mem, old);
+    ::DeleteObject(bmp);
+    ::DeleteDC(mem);
+    ::ReleaseDC(hWnd, src);
+    return pic;
+}
+
 }  // namespace kvtest
+
