@@ -1,28 +1,12 @@
 #include "Bench.h"
 
 #include "Driver.h"
+#include "Host.h"
 #include "Idle.h"
 
 namespace kvbench {
 
 namespace {
-
-DWORD g_uiThread = 0;
-
-LRESULT CALLBACK HostProc(HWND h, UINT m, WPARAM w, LPARAM l) { return ::DefWindowProcA(h, m, w, l); }
-
-void Pump() {
-    MSG msg;
-    while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        ::TranslateMessage(&msg);
-        ::DispatchMessageA(&msg);
-    }
-}
-
-BOOL CALLBACK CancelProc(HWND h, LPARAM) {
-    if (kvmeasure::IsDialogWindow(h)) ::PostMessageA(h, WM_COMMAND, IDCANCEL, 0);
-    return TRUE;
-}
 
 // ------------------------------------------------------------ the raw dialog of the baselines
 
@@ -98,7 +82,7 @@ DWORD WINAPI Drive(LPVOID p) {
         ::PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
         ::Sleep(1);
     }
-    if (!dialog) ::EnumThreadWindows(g_uiThread, CancelProc, 0);
+    if (!dialog) kvmeasure::CancelDialogs();
     return 0;
 }
 
@@ -111,27 +95,16 @@ HMODULE Module() {
 }
 
 HWND Host() {
-    static HWND host = [] {
+    static bool registered = [] {
         WNDCLASSA wc = {};
-        wc.lpfnWndProc = HostProc;
-        wc.hInstance = ::GetModuleHandleA(nullptr);
-        wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
-        wc.lpszClassName = "KelvoraBenchHost";
-        ::RegisterClassA(&wc);
         wc.lpfnWndProc = ::DefWindowProcA;
+        wc.hInstance = ::GetModuleHandleA(nullptr);
         wc.hbrBackground = ::GetSysColorBrush(COLOR_BTNFACE);
         wc.lpszClassName = "KvBenchPopup";
-        ::RegisterClassA(&wc);
-        HWND h = ::CreateWindowExA(0, "KelvoraBenchHost", "Kelvora bench", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 20, 20,
-                                   500, 400, nullptr, nullptr, wc.hInstance, nullptr);
-        kvmeasure::InstallIdleWatch();
-        g_uiThread = ::GetCurrentThreadId();
-        return h;
+        return ::RegisterClassA(&wc) != 0;
     }();
-    ::SetForegroundWindow(host);
-    ::SetActiveWindow(host);
-    Pump();
-    return host;
+    (void)registered;
+    return kvmeasure::HostWindow();
 }
 
 OpenCall Export(const char* name) {
@@ -159,7 +132,7 @@ double TimeInDialog(const OpenCall& open, const Act& act) {
     kvmeasure::ExpectShown(kvmeasure::AnyDialog());
     HANDLE thread = ::CreateThread(nullptr, 0, Drive, &s, 0, nullptr);
     if (char* block = open()) ::HeapFree(::GetProcessHeap(), 0, block);
-    while (::MsgWaitForMultipleObjects(1, &thread, FALSE, INFINITE, QS_ALLINPUT) != WAIT_OBJECT_0) Pump();
+    kvmeasure::WaitServing(thread);
     ::CloseHandle(thread);
     return s.result;
 }
@@ -192,7 +165,7 @@ Figure DialogOpen(const std::string& name, OpenCall open, UINT templateId, const
 Figure PaletteOpen(const std::string& name, OpenCall open, UINT templateId, const Palette& palette, double target) {
     int buttonId = palette.buttonId;
     auto click = [buttonId](HWND dialog, LONGLONG) -> double {
-        kvmeasure::Driver ui(g_uiThread);
+        kvmeasure::Driver ui(kvmeasure::UiThread());
         ui.MoveTo(kvmeasure::Driver::Center(kvmeasure::Driver::Item(dialog, buttonId)));
         kvmeasure::ExpectShown(kvmeasure::PopupOf(dialog));
         LONGLONG start = kvmeasure::Now(), idle = 0;

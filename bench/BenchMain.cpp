@@ -1,6 +1,7 @@
 // Runs every figure `runs` times, the module and its baseline in turns (the
-// order swapped every run, so that a slow spell of the machine hits both),
-// and prints min / median / max of each and the ratio of the medians.
+// order swapped every run), and prints min / median / max of each and the
+// median of the runs' ratios: a run and its baseline run follow each other,
+// so a slow spell of a shared machine hits both alike.
 //   KelvoraBench.exe [runs (50)] [name filter]
 #include <algorithm>
 #include <cstdio>
@@ -61,7 +62,10 @@ int main(int argc, char** argv) {
             }
         }
         Stats s = Summarise(subject), b = Summarise(baseline);
-        double ratio = b.median > 0 ? s.median / b.median : 0;
+        std::vector<double> ratios;
+        for (int i = 0; i < runs; ++i)
+            if (subject[i] > 0 && baseline[i] > 0) ratios.push_back(subject[i] / baseline[i]);
+        double ratio = Summarise(ratios).median;
         bool met = !s.failed && !b.failed && ratio > 0 && ratio <= f.target;
         allMet &= met;
         char sm[32], bm[32];

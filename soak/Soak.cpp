@@ -1,27 +1,11 @@
 #include "Soak.h"
 
-#include "bench/Idle.h"
+#include "bench/Host.h"
 
 namespace kvsoak {
 
 namespace {
 
-LRESULT CALLBACK HostProc(HWND h, UINT m, WPARAM w, LPARAM l) { return ::DefWindowProcA(h, m, w, l); }
-
-void Pump() {
-    MSG msg;
-    while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        ::TranslateMessage(&msg);
-        ::DispatchMessageA(&msg);
-    }
-}
-
-BOOL CALLBACK CancelProc(HWND h, LPARAM) {
-    if (kvmeasure::IsDialogWindow(h)) ::PostMessageA(h, WM_COMMAND, IDCANCEL, 0);
-    return TRUE;
-}
-
-DWORD g_uiThread = 0;
 
 struct Cycle {
     const SoakDialog* dialog;
@@ -32,8 +16,7 @@ struct Cycle {
 
 DWORD WINAPI DriveCycle(LPVOID p) {
     auto* c = static_cast<Cycle*>(p);
-    DWORD ui = g_uiThread;
-    Driver driver(ui);
+    Driver driver(kvmeasure::UiThread());
     HWND dlg = driver.WaitForDialog();
     if (!dlg) {
         c->error = "no dialog appeared";
@@ -45,7 +28,7 @@ DWORD WINAPI DriveCycle(LPVOID p) {
     // Anything still open is cancelled, so that the run goes on.
     while (::WaitForSingleObject(c->returned, 2000) == WAIT_TIMEOUT) {
         if (c->error.empty()) c->error = "a dialog stayed open";
-        ::EnumThreadWindows(ui, CancelProc, 0);
+        kvmeasure::CancelDialogs();
     }
     return 0;
 }
@@ -55,7 +38,7 @@ std::string CycleOnce(HMODULE module, const SoakDialog& d, int index) {
     HANDLE thread = ::CreateThread(nullptr, 0, DriveCycle, &c, 0, nullptr);
     if (char* block = d.open(module)) ::HeapFree(::GetProcessHeap(), 0, block);
     ::SetEvent(c.returned);
-    while (::MsgWaitForMultipleObjects(1, &thread, FALSE, INFINITE, QS_ALLINPUT) != WAIT_OBJECT_0) Pump();
+    kvmeasure::WaitServing(thread);
     ::CloseHandle(thread);
     ::CloseHandle(c.returned);
     return c.error.empty() ? c.error : std::string(d.name) + ", cycle " + std::to_string(index) + ": " + c.error;
@@ -80,25 +63,7 @@ void PickSymbol(Driver& ui, HWND dialog, int buttonId, int cycle) {
     if (!cells.empty()) ui.Click(cells[static_cast<size_t>(cycle) % cells.size()]);
 }
 
-HWND SoakHost() {
-    static HWND host = [] {
-        WNDCLASSA wc = {};
-        wc.lpfnWndProc = HostProc;
-        wc.hInstance = ::GetModuleHandleA(nullptr);
-        wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
-        wc.lpszClassName = "KelvoraSoakHost";
-        ::RegisterClassA(&wc);
-        HWND h = ::CreateWindowExA(0, wc.lpszClassName, "Kelvora soak", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 20, 20, 500,
-                                   400, nullptr, nullptr, wc.hInstance, nullptr);
-        kvmeasure::InstallIdleWatch();
-        g_uiThread = ::GetCurrentThreadId();
-        return h;
-    }();
-    ::SetForegroundWindow(host);
-    ::SetActiveWindow(host);
-    Pump();
-    return host;
-}
+HWND SoakHost() { return kvmeasure::HostWindow(); }
 
 std::string RunCycles(HMODULE module, const SoakDialog& d, int cycles, const std::function<void()>& afterEach) {
     SoakHost();
