@@ -8,4 +8,5 @@ EditFunction HostHeaderEditFunction(void) { return EditDimensionCode; }
 typedef char* (*DialogFunction)(void);
 
 DialogFunction HostHeaderDatumFunction(void) { return CallBenchMarkDlg; }
+DialogFunction HostHeaderRoughFunction(void) { return CallRoughSignDlg; }
 DialogFunction HostHeaderWeldingFunction(void) { return CallWeldingDlg; }
