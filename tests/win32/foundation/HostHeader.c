@@ -9,3 +9,5 @@ typedef char* (*DialogFunction)(void);
 
 DialogFunction HostHeaderDatumFunction(void) { return CallBenchMarkDlg; }
 DialogFunction HostHeaderWeldingFunction(void) { return CallWeldingDlg; }
+DialogFunction HostHeaderShapePositionFunction(void) { return CallShapePositionDlg; }
+DialogFunction HostHeaderShapePositionLunetFunction(void) { return CallShapePositionDlgForLunet; }
