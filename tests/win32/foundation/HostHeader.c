@@ -10,3 +10,5 @@ typedef char* (*DialogFunction)(void);
 DialogFunction HostHeaderDatumFunction(void) { return CallBenchMarkDlg; }
 DialogFunction HostHeaderRoughFunction(void) { return CallRoughSignDlg; }
 DialogFunction HostHeaderWeldingFunction(void) { return CallWeldingDlg; }
+DialogFunction HostHeaderShapePositionFunction(void) { return CallShapePositionDlg; }
+DialogFunction HostHeaderShapePositionLunetFunction(void) { return CallShapePositionDlgForLunet; }
