@@ -28,7 +28,13 @@ extern "C" {
 typedef struct KelvoraHostString { const char* pszText; } KelvoraHostString;
 
 KELVORA_API char* CallBenchMarkDlg(void);                 /* ordinal 1: datum symbol */
+KELVORA_API char* CallToleranceDlg(void);                 /* ordinal 4: dimension tolerance, code form */
 KELVORA_API char* CallWeldingDlg(void);                   /* ordinal 6: welding symbol */
+/* Ordinals 7 and 8: dimension tolerance as a label text with the given basic
+   size; 8 reads the CAD host's data files. */
+KELVORA_API char* __stdcall CallToleranceDlgWithBaseDim(const KelvoraHostString* baseSize);
+KELVORA_API char* __stdcall CallToleranceDlgWithBaseDimForPravik(const KelvoraHostString* baseSize);
+KELVORA_API char* CallToleranceDlgForLunet(void);         /* ordinal 9: as 4, product-data host's files */
 /* Ordinals 2-5 and 7-10 (roughness, geometric tolerance, dimension tolerance,
    re-editing a code) are declared here as their dialogs join the module;
    ordinals 11-47 are the registry class for hosts of the Microsoft compiler. */
