@@ -188,9 +188,11 @@ void CToleranceDlg::UpdateDeviations() {
 
 void CToleranceDlg::OnChangeCode() {
     UpdateData(TRUE);
+    // An emptied field names no cell; the empty cells of the grid are no zones.
+    if (m_strTolCode.IsEmpty()) return;
     int nRow = 0, nCol = 0;
     if (m_grid.FindCell(nRow, nCol, m_strTolCode)) m_grid.SelectCell(nRow, nCol);
-    if (!m_strTolCode.IsEmpty()) UpdateDeviations();
+    UpdateDeviations();
 }
 
 void CToleranceDlg::OnChangeDeviation() {
