@@ -158,6 +158,26 @@ void Retype(UiDriver& ui, HWND dlg, int id, const char* text) {
     ui.Type(text);
 }
 
+void Paste(UiDriver& ui, HWND dlg, int id, const char* text) {
+    ASSERT_TRUE(::OpenClipboard(nullptr));
+    ::EmptyClipboard();
+    size_t size = strlen(text) + 1;
+    HGLOBAL block = ::GlobalAlloc(GMEM_MOVEABLE, size);
+    memcpy(::GlobalLock(block), text, size);
+    ::GlobalUnlock(block);
+    ::SetClipboardData(CF_TEXT, block);
+    ::CloseClipboard();
+    ui.Click(UiDriver::Item(dlg, id));
+    ui.Key(VK_END);
+    ui.KeyDown(VK_SHIFT);
+    ui.Key(VK_HOME);
+    ui.KeyUp(VK_SHIFT);
+    ui.KeyDown(VK_CONTROL);
+    ui.Key('V');
+    ui.KeyUp(VK_CONTROL);
+    ui.Sync();
+}
+
 void ChooseType(UiDriver& ui, HWND dlg, int type) {
     HWND combo = UiDriver::Item(dlg, IDC_TOLERANCE_TYPE);
     ui.Click(combo);

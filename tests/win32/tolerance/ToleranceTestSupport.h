@@ -60,6 +60,8 @@ HWND WaitForTolerance(UiDriver& ui);
 std::string Field(HWND dlg, int id);
 // Replaces a field's text key by key (every key is one change of the field).
 void Retype(UiDriver& ui, HWND dlg, int id, const char* text);
+// Replaces a field's text in one change, as pasting it does.
+void Paste(UiDriver& ui, HWND dlg, int id, const char* text);
 // Picks a type from the drop-down list with the mouse.
 void ChooseType(UiDriver& ui, HWND dlg, int type);
 int SelectedType(HWND dlg);
