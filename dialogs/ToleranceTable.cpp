@@ -1,5 +1,6 @@
 #include "ToleranceTable.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -72,42 +73,80 @@ bool DeviationScan::Feed(const char* piece) {
     }
 }
 
-Lookup LookupDeviation(const char* tablePath, const char* code, double size, double* upper, double* lower) {
-    if (!IsZoneCodeAdmitted(code)) return Lookup::Refused;
-    FILE* file = std::fopen(tablePath, "r");
-    if (!file) return Lookup::CannotOpen;
-    DeviationScan scan(code, size);
-    char piece[kTablePieceChars + 1];
-    while (std::fgets(piece, sizeof piece, file) && scan.Feed(piece)) {
+namespace {
+
+// Cuts a stream into the pieces fgets would give with a 128-byte buffer (at
+// most 127 characters, ending after a line break) and feeds them to the scan.
+// Reading the file in blocks and cutting here is what keeps a lookup close
+// to the cost of one plain read.
+class PieceCutter {
+public:
+    explicit PieceCutter(DeviationScan& scan) : m_scan(scan) {}
+
+    // False once the scan is decided.
+    bool Push(const char* data, size_t length) {
+        while (length) {
+            size_t take = std::min(length, static_cast<size_t>(kTablePieceChars) - m_nLength);
+            const void* lineEnd = std::memchr(data, '\n', take);
+            if (lineEnd) take = static_cast<size_t>(static_cast<const char*>(lineEnd) - data) + 1;
+            std::memcpy(m_piece + m_nLength, data, take);
+            m_nLength += take;
+            data += take;
+            length -= take;
+            if ((lineEnd || m_nLength == static_cast<size_t>(kTablePieceChars)) && !Flush()) return false;
+        }
+        return true;
     }
-    std::fclose(file);
+
+    // The last piece of a file that does not end in a line break.
+    bool Flush() {
+        if (!m_nLength) return true;
+        m_piece[m_nLength] = '\0';
+        m_nLength = 0;
+        return m_scan.Feed(m_piece);
+    }
+
+private:
+    DeviationScan& m_scan;
+    char m_piece[kTablePieceChars + 1];
+    size_t m_nLength = 0;
+};
+
+Lookup Result(const DeviationScan& scan, double* upper, double* lower) {
     if (!scan.Found()) return Lookup::NotFound;
     *upper = scan.Upper();
     *lower = scan.Lower();
     return Lookup::Found;
 }
 
+}  // namespace
+
+Lookup LookupDeviation(const char* tablePath, const char* code, double size, double* upper, double* lower) {
+    if (!IsZoneCodeAdmitted(code)) return Lookup::Refused;
+    FILE* file = std::fopen(tablePath, "r");
+    if (!file) return Lookup::CannotOpen;
+    DeviationScan scan(code, size);
+    PieceCutter cutter(scan);
+    char block[8192];
+    while (true) {
+        size_t n = std::fread(block, 1, sizeof block, file);
+        if (!cutter.Push(block, n)) break;
+        if (n < sizeof block) {  // end of file (or a read error: what was read counts)
+            cutter.Flush();
+            break;
+        }
+    }
+    std::fclose(file);
+    return Result(scan, upper, lower);
+}
+
 Lookup LookupDeviationInText(const char* text, size_t length, const char* code, double size, double* upper,
                              double* lower) {
     if (!IsZoneCodeAdmitted(code)) return Lookup::Refused;
     DeviationScan scan(code, size);
-    char piece[kTablePieceChars + 1];
-    size_t at = 0;
-    while (at < length) {
-        // As fgets: up to 127 characters, ending after a line break.
-        size_t n = 0;
-        while (n < static_cast<size_t>(kTablePieceChars) && at < length) {
-            char c = text[at++];
-            piece[n++] = c;
-            if (c == '\n') break;
-        }
-        piece[n] = '\0';
-        if (!scan.Feed(piece)) break;
-    }
-    if (!scan.Found()) return Lookup::NotFound;
-    *upper = scan.Upper();
-    *lower = scan.Lower();
-    return Lookup::Found;
+    PieceCutter cutter(scan);
+    if (cutter.Push(text, length)) cutter.Flush();
+    return Result(scan, upper, lower);
 }
 
 }  // namespace tolerance
