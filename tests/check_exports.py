@@ -19,7 +19,8 @@ def def_exports(path):
             m = re.match(r"(\S+?)(?:=\S+)?\s+@(\d+)", line)
             if not m:
                 sys.exit(f"unreadable export line: {line}")
-            wanted[m.group(1)] = int(m.group(2))
+            # A __stdcall name (Name@4) is exported without its decoration.
+            wanted[re.sub(r"@\d+$", "", m.group(1))] = int(m.group(2))
     return wanted
 
 

@@ -6,3 +6,9 @@ typedef char* (*DialogFunction)(void);
 
 DialogFunction HostHeaderDatumFunction(void) { return CallBenchMarkDlg; }
 DialogFunction HostHeaderWeldingFunction(void) { return CallWeldingDlg; }
+DialogFunction HostHeaderToleranceFunction(void) { return CallToleranceDlg; }
+DialogFunction HostHeaderLunetToleranceFunction(void) { return CallToleranceDlgForLunet; }
+
+typedef char*(__stdcall* SizeDialogFunction)(const KelvoraHostString*);
+SizeDialogFunction HostHeaderBaseDimFunction(void) { return CallToleranceDlgWithBaseDim; }
+SizeDialogFunction HostHeaderPravikFunction(void) { return CallToleranceDlgWithBaseDimForPravik; }
