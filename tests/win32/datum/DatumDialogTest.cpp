@@ -139,23 +139,7 @@ TEST(DatumDialogTest, FeatureSymbolKeepsLabelAndTextOfTheTarget) {
 }
 
 TEST(DatumDialogTest, CancelCloseBoxAndEscapeGiveNull) {
-    void (*closers[])(UiDriver&, HWND) = {
-        [](UiDriver& ui, HWND dlg) { ui.Click(UiDriver::Item(dlg, IDCANCEL)); },
-        [](UiDriver& ui, HWND dlg) { ui.ClickAt(UiDriver::CloseBox(dlg)); },
-        [](UiDriver& ui, HWND) { ui.Key(VK_ESCAPE); },
-    };
-    for (auto close : closers) {
-        bool hostDisabled = false;
-        std::string code = kvtest::RunDialog(CallByName, [&](UiDriver& ui) {
-            HWND dlg = WaitForDatum(ui);
-            ASSERT_TRUE(dlg);
-            hostDisabled = !::IsWindowEnabled(kvtest::HostWindow());
-            close(ui, dlg);
-        });
-        EXPECT_EQ("<null>", code);
-        EXPECT_TRUE(hostDisabled);
-        EXPECT_TRUE(::IsWindowEnabled(kvtest::HostWindow()));
-    }
+    kvtest::ExpectEveryCancelGivesNull(CallByName, WaitForDatum);
 }
 
 TEST(DatumDialogTest, TemplateAndLetterListAsDesigned) {

@@ -183,4 +183,24 @@ std::string RunDialog(const std::function<char*()>& call, const std::function<vo
     return TakeBlock(RunDialogRaw(call, script, graceMs));
 }
 
+void ExpectEveryCancelGivesNull(const std::function<char*()>& call, const std::function<HWND(UiDriver&)>& open) {
+    void (*closers[])(UiDriver&, HWND) = {
+        [](UiDriver& ui, HWND dlg) { ui.Click(UiDriver::Item(dlg, IDCANCEL)); },
+        [](UiDriver& ui, HWND dlg) { ui.ClickAt(UiDriver::CloseBox(dlg)); },
+        [](UiDriver& ui, HWND) { ui.Key(VK_ESCAPE); },
+    };
+    for (auto close : closers) {
+        bool hostDisabled = false;
+        std::string code = RunDialog(call, [&](UiDriver& ui) {
+            HWND dlg = open(ui);
+            ASSERT_TRUE(dlg);
+            hostDisabled = !::IsWindowEnabled(HostWindow());
+            close(ui, dlg);
+        });
+        EXPECT_EQ("<null>", code);
+        EXPECT_TRUE(hostDisabled);
+        EXPECT_TRUE(::IsWindowEnabled(HostWindow()));
+    }
+}
+
 }  // namespace kvtest

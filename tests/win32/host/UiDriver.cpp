@@ -267,4 +267,24 @@ Picture UiDriver::Capture(HWND hWnd) {
     return pic;
 }
 
+Picture UiDriver::OnScreen(HWND hWnd) {
+    Picture pic;
+    RECT r;
+    ::GetClientRect(hWnd, &r);
+    pic.width = r.right;
+    pic.height = r.bottom;
+    HDC src = ::GetDC(hWnd);
+    HDC mem = ::CreateCompatibleDC(src);
+    HBITMAP bmp = ::CreateCompatibleBitmap(src, pic.width, pic.height);
+    HGDIOBJ old = ::SelectObject(mem, bmp);
+    ::BitBlt(mem, 0, 0, pic.width, pic.height, src, 0, 0, SRCCOPY);
+    for (int y = 0; y < pic.height; ++y)
+        for (int x = 0; x < pic.width; ++x) pic.pixels.push_back(::GetPixel(mem, x, y) & 0xFFFFFF);
+    ::SelectObject(mem, old);
+    ::DeleteObject(bmp);
+    ::DeleteDC(mem);
+    ::ReleaseDC(hWnd, src);
+    return pic;
+}
+
 }  // namespace kvtest

@@ -203,23 +203,12 @@ TEST_F(ToleranceOutputTest, StylePicturesOfTheOtherGroupAreRefused) {
 }
 
 TEST_F(ToleranceOutputTest, CancelCloseBoxAndEscapeGiveNull) {
-    void (*closers[])(UiDriver&, HWND) = {
-        [](UiDriver& ui, HWND dlg) { ui.Click(UiDriver::Item(dlg, IDCANCEL)); },
-        [](UiDriver& ui, HWND dlg) { ui.ClickAt(UiDriver::CloseBox(dlg)); },
-        [](UiDriver& ui, HWND) { ui.Key(VK_ESCAPE); },
-    };
-    for (auto close : closers) {
-        bool hostDisabled = false;
-        std::string result = kvtest::RunDialog(CallPlain, [&](UiDriver& ui) {
-            HWND dlg = WaitForTolerance(ui);
-            ASSERT_TRUE(dlg);
-            hostDisabled = !::IsWindowEnabled(kvtest::HostWindow());
+    kvtest::ExpectEveryCancelGivesNull(CallPlain, [](UiDriver& ui) {
+        HWND dlg = WaitForTolerance(ui);
+        if (dlg) {
             Retype(ui, dlg, IDC_TOLERANCE_BASESIZE, "30");
             Retype(ui, dlg, IDC_TOLERANCE_CODE, "H7");
-            close(ui, dlg);
-        });
-        EXPECT_EQ("<null>", result);
-        EXPECT_TRUE(hostDisabled);
-        EXPECT_TRUE(::IsWindowEnabled(kvtest::HostWindow()));
-    }
+        }
+        return dlg;
+    });
 }

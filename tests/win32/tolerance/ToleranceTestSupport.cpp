@@ -282,26 +282,6 @@ bool MessageOpen() {
     return found;
 }
 
-kvtest::Picture OnScreen(HWND hWnd) {
-    kvtest::Picture pic;
-    RECT r;
-    ::GetClientRect(hWnd, &r);
-    pic.width = r.right;
-    pic.height = r.bottom;
-    HDC src = ::GetDC(hWnd);
-    HDC mem = ::CreateCompatibleDC(src);
-    HBITMAP bmp = ::CreateCompatibleBitmap(src, pic.width, pic.height);
-    HGDIOBJ old = ::SelectObject(mem, bmp);
-    ::BitBlt(mem, 0, 0, pic.width, pic.height, src, 0, 0, SRCCOPY);
-    for (int y = 0; y < pic.height; ++y)
-        for (int x = 0; x < pic.width; ++x) pic.pixels.push_back(::GetPixel(mem, x, y) & 0xFFFFFF);
-    ::SelectObject(mem, old);
-    ::DeleteObject(bmp);
-    ::DeleteDC(mem);
-    ::ReleaseDC(hWnd, src);
-    return pic;
-}
-
 int FramePixels(HWND dlg, const kvtest::Picture& screen, int style) {
     RECT r;
     ::GetWindowRect(UiDriver::Item(dlg, IDC_TOLERANCE_STYLE_FIRST + style), &r);

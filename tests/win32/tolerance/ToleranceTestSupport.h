@@ -84,8 +84,7 @@ void ExpectMessageOnce(UiDriver& ui, const std::string& text);
 // True if a message box of the module is open now.
 bool MessageOpen();
 
-// What the dialog shows on screen, drawing outside a paint included.
-kvtest::Picture OnScreen(HWND hWnd);
+inline kvtest::Picture OnScreen(HWND hWnd) { return UiDriver::OnScreen(hWnd); }
 // Red pixels on the frame line one pixel outside the picture of style.
 int FramePixels(HWND dlg, const kvtest::Picture& screen, int style);
 
