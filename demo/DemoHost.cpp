@@ -9,14 +9,16 @@
 #include <string>
 #include <vector>
 
+#include "CodeDrawing.h"
 #include "DemoDialogs.h"
-#include "Png.h"
+#include "DibPicture.h"
 
 namespace {
 
 HMODULE g_module = nullptr;
 HWND g_main = nullptr;
 HWND g_result = nullptr;
+HWND g_drawing = nullptr;  // the returned code as a drawing shows it
 const int kFirstButtonId = 100;
 
 // A string object laid out as the host's string class does: reference count,
@@ -65,6 +67,7 @@ LRESULT CALLBACK MainProc(HWND h, UINT m, WPARAM w, LPARAM l) {
         std::string code;
         std::string shown = CallExport(d, code) ? (code.empty() ? "(取消)" : code) : "(该对话框尚未提供)";
         ::SetWindowTextA(g_result, shown.c_str());
+        ::SetWindowTextA(g_drawing, code.c_str());
         return 0;
     }
     if (m == WM_DESTROY) ::PostQuitMessage(0);
@@ -79,7 +82,7 @@ void CreateMainWindow() {
     wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     wc.lpszClassName = "KelvoraDemoHost";
     ::RegisterClassA(&wc);
-    int height = 90 + 32 * demo::kDemoDialogCount;
+    int height = 300 + 32 * demo::kDemoDialogCount;
     g_main = ::CreateWindowExA(0, wc.lpszClassName, "Kelvora 演示", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 640, 40, 420,
                                height, nullptr, nullptr, wc.hInstance, nullptr);
     HFONT font = static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT));
@@ -93,6 +96,7 @@ void CreateMainWindow() {
     g_result = ::CreateWindowExA(WS_EX_CLIENTEDGE, "STATIC", "", WS_CHILD | WS_VISIBLE, 10,
                                  14 + 32 * demo::kDemoDialogCount, 380, 24, g_main, nullptr, wc.hInstance, nullptr);
     ::SendMessageA(g_result, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    g_drawing = demo::CreateCodeView(g_main, 10, 44 + 32 * demo::kDemoDialogCount, 380, 200);
 }
 
 // ---------------------------------------------------------------- scripted tour
@@ -119,32 +123,12 @@ void SaveScreen(const TourStep& step, const std::string& name) {
     ::EnumThreadWindows(::GetWindowThreadProcessId(g_main, nullptr), UnionProc, reinterpret_cast<LPARAM>(&area));
     int w = area.right - area.left, h = area.bottom - area.top;
     if (w <= 0 || h <= 0) return;
+    demo::DibPicture picture(w, h);
     HDC screen = ::GetDC(nullptr);
-    HDC mem = ::CreateCompatibleDC(screen);
-    BITMAPINFO bi = {};
-    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-    bi.bmiHeader.biWidth = w;
-    bi.bmiHeader.biHeight = -h;
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
-    void* bits = nullptr;
-    HBITMAP bmp = ::CreateDIBSection(screen, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HGDIOBJ old = ::SelectObject(mem, bmp);
-    ::BitBlt(mem, 0, 0, w, h, screen, area.left, area.top, SRCCOPY);
-    ::GdiFlush();
-    std::vector<uint8_t> rgb(static_cast<size_t>(w) * h * 3);
-    const uint8_t* src = static_cast<const uint8_t*>(bits);
-    for (size_t i = 0; i < static_cast<size_t>(w) * h; ++i) {
-        rgb[i * 3] = src[i * 4 + 2];
-        rgb[i * 3 + 1] = src[i * 4 + 1];
-        rgb[i * 3 + 2] = src[i * 4];
-    }
-    ::SelectObject(mem, old);
-    ::DeleteObject(bmp);
-    ::DeleteDC(mem);
+    ::BitBlt(picture.Dc(), 0, 0, w, h, screen, area.left, area.top, SRCCOPY);
     ::ReleaseDC(nullptr, screen);
     std::string path = step.folder + "\\" + step.prefix + "-" + name + ".png";
-    if (demo::WritePng(path, w, h, rgb)) step.saved->push_back(path);
+    if (picture.SavePng(path)) step.saved->push_back(path);
 }
 
 DWORD WINAPI TourThread(LPVOID p) {
@@ -184,6 +168,7 @@ int RunTour(const std::string& folder) {
         ::CloseHandle(thread);
         ::CloseHandle(step.done);
     }
+    demo::SaveCodeDrawings(folder, saved);
     for (const std::string& s : saved) printf("%s\n", s.c_str());
     printf("%u screenshots in %s\n", static_cast<unsigned>(saved.size()), folder.c_str());
     return saved.empty() ? 1 : 0;

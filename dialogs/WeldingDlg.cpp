@@ -1,5 +1,7 @@
 #include "dialogs/WeldingDlg.h"
 
+#include "dialogs/WeldingCode.h"
+
 // The dialog handles nothing of its own, not even WM_SYMBOLPICKED: it reads the choice on OK.
 BEGIN_MESSAGE_MAP(CWeldingDlg, CDialog)
 END_MESSAGE_MAP()
@@ -23,7 +25,6 @@ void CWeldingDlg::UpdateControls() {
 
 void CWeldingDlg::OnOK() {
     if (!UpdateData(TRUE)) return;
-    int number = m_btnSymbol.GetCurSel() + 1;  // 0 when nothing is chosen
-    m_strCode.Format("{WH%d*}", number);
+    m_strCode = welding::FormatCode(m_btnSymbol.GetCurSel() + 1);  // 0 when nothing is chosen
     EndDialog(IDOK);
 }

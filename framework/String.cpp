@@ -21,13 +21,26 @@ LONG RefCount(const CStringData* p) { return __atomic_load_n(&p->nRefs, __ATOMIC
 
 int SafeLength(const char* psz) { return psz ? static_cast<int>(strlen(psz)) : 0; }
 
+// Allocation lengths that a host's library takes from and returns to its own pools.
+bool IsPoolLength(int n) { return n == 64 || n == 128 || n == 256 || n == 512; }
+
+// A block this module may hold a reference to and free when it holds the last one.
+bool CanShare(const CStringData* p) { return RefCount(p) >= 0 && !IsPoolLength(p->nAllocLength); }
+
+void ReleaseData(CStringData* data) {
+    if (data == &g_nil.header || RefCount(data) < 0) return;  // never-freed empty strings
+    // A pooled block whose last reference goes here stays allocated: only the
+    // host's pool could take it back, and free() would corrupt the heap.
+    if (DropRef(data) <= 0 && !IsPoolLength(data->nAllocLength)) free(data);
+}
+
 }  // namespace
 
 CString::CString() : m_pchData(NilChars()) {}
 
 CString::CString(const CString& other) {
     CStringData* data = other.GetData();
-    if (RefCount(data) >= 0) {
+    if (CanShare(data)) {
         m_pchData = other.m_pchData;
         AddRef(data);
     } else {
@@ -54,21 +67,45 @@ CString::~CString() { Release(); }
 void CString::Release() {
     CStringData* data = GetData();
     m_pchData = NilChars();
-    // Negative counts mark shared empty strings (ours or a host's): never freed.
-    if (data != &g_nil.header && RefCount(data) >= 0 && DropRef(data) <= 0) free(data);
+    ReleaseData(data);
 }
 
 void CString::Empty() { Release(); }
 
 void CString::AllocBuffer(int nLen) {
-    // Callers have released the old buffer; nLen > 0.
-    CStringData* data = static_cast<CStringData*>(malloc(sizeof(CStringData) + static_cast<size_t>(nLen) + 1));
+    // Callers have released the old buffer; nLen >= 0. One byte more than a
+    // pool length keeps the block out of a host's pools when a host frees it.
+    int alloc = IsPoolLength(nLen) ? nLen + 1 : nLen;
+    CStringData* data = static_cast<CStringData*>(malloc(sizeof(CStringData) + static_cast<size_t>(alloc) + 1));
     if (!data) throw std::bad_alloc();
     data->nRefs = 1;
     data->nDataLength = nLen;
-    data->nAllocLength = nLen;
+    data->nAllocLength = alloc;
     data->data()[nLen] = '\0';
     m_pchData = data->data();
+}
+
+// Swaps in the buffer of fresh, whose destructor then releases the old one.
+void CString::TakeBuffer(CString& fresh) {
+    char* tmp = fresh.m_pchData;
+    fresh.m_pchData = m_pchData;
+    m_pchData = tmp;
+}
+
+void CString::SetString(LPCSTR pch, int nLength) {
+    if (!pch || nLength < 0) nLength = 0;
+    CStringData* data = GetData();
+    if (RefCount(data) == 1 && data->nAllocLength >= nLength) {
+        memmove(m_pchData, pch, static_cast<size_t>(nLength));
+        data->nDataLength = nLength;
+        m_pchData[nLength] = '\0';
+        return;
+    }
+    if (nLength == 0 && RefCount(data) < 0 && data != &g_nil.header) return;
+    CString fresh;
+    fresh.AllocBuffer(nLength);
+    memcpy(fresh.m_pchData, pch, static_cast<size_t>(nLength));
+    TakeBuffer(fresh);
 }
 
 void CString::AssignCopy(const char* pch, int nLen) {
@@ -76,20 +113,7 @@ void CString::AssignCopy(const char* pch, int nLen) {
         Release();
         return;
     }
-    CStringData* data = GetData();
-    if (RefCount(data) == 1 && data->nAllocLength >= nLen) {
-        memmove(m_pchData, pch, static_cast<size_t>(nLen));
-        data->nDataLength = nLen;
-        m_pchData[nLen] = '\0';
-        return;
-    }
-    // pch may point into our own buffer: copy before releasing it.
-    CString fresh;
-    fresh.AllocBuffer(nLen);
-    memcpy(fresh.m_pchData, pch, static_cast<size_t>(nLen));
-    char* tmp = fresh.m_pchData;
-    fresh.m_pchData = m_pchData;
-    m_pchData = tmp;
+    SetString(pch, nLen);  // copies before releasing: pch may point into our own buffer
 }
 
 void CString::Append(const char* pch, int nLen) {
@@ -110,24 +134,20 @@ void CString::Append(const char* pch, int nLen) {
     memcpy(fresh.m_pchData + oldLen, pch, static_cast<size_t>(nLen));
     fresh.GetData()->nDataLength = oldLen + nLen;
     fresh.m_pchData[oldLen + nLen] = '\0';
-    char* tmp = fresh.m_pchData;
-    fresh.m_pchData = m_pchData;
-    m_pchData = tmp;
+    TakeBuffer(fresh);
 }
 
 void CString::CopyBeforeWrite() {
     if (RefCount(GetData()) > 1) {
         CString copy(m_pchData, GetLength());
-        char* tmp = copy.m_pchData;
-        copy.m_pchData = m_pchData;
-        m_pchData = tmp;
+        TakeBuffer(copy);
     }
 }
 
 CString& CString::operator=(const CString& other) {
     if (m_pchData == other.m_pchData) return *this;
     CStringData* data = other.GetData();
-    if (RefCount(data) >= 0) {
+    if (CanShare(data)) {
         AddRef(data);
         Release();
         m_pchData = other.m_pchData;
@@ -332,9 +352,7 @@ LPSTR CString::GetBuffer(int nMinBufLength) {
         fresh.AllocBuffer(capacity);
         memcpy(fresh.m_pchData, m_pchData, static_cast<size_t>(len) + 1);
         fresh.GetData()->nDataLength = len;
-        char* tmp = fresh.m_pchData;
-        fresh.m_pchData = m_pchData;
-        m_pchData = tmp;
+        TakeBuffer(fresh);
     }
     return m_pchData;
 }
@@ -349,7 +367,7 @@ LPSTR CString::GetBufferSetLength(int nNewLength) {
 
 void CString::ReleaseBuffer(int nNewLength) {
     CStringData* data = GetData();
-    if (RefCount(data) < 0) return;
+    if (data == &g_nil.header || RefCount(data) < 0) return;  // never-freed empty strings
     if (nNewLength < 0) nNewLength = static_cast<int>(strnlen(m_pchData, static_cast<size_t>(data->nAllocLength)));
     if (nNewLength > data->nAllocLength) nNewLength = data->nAllocLength;
     data->nDataLength = nNewLength;

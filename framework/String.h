@@ -1,7 +1,16 @@
 // Byte string in the user-interface code page (GBK). The object is one pointer
 // to NUL-terminated characters, preceded in memory by a header of reference
-// count, length and allocated length, so a host's string object of the same
-// layout can be read through a reference and shared safely.
+// count, length and allocated length: the layout of the string objects of the
+// hosts' class library, so a host's string can be read and written in place.
+//
+// Rules that keep a host's strings intact (the host's library serves blocks
+// of allocation length 64, 128, 256 and 512 from pools of its own and knows
+// its empty string by address):
+// - blocks made here never have a pool length, so a block with one is a
+//   host's and is never given to free(), even when its last reference goes;
+// - such a block is copied, not shared, so this module never holds one;
+// - a header with a negative count is a never-freed empty string (this
+//   module's or a host's) and is never written.
 #pragma once
 #include <cstdarg>
 #include "Types.h"
@@ -12,6 +21,9 @@ struct CStringData {
     int nAllocLength;   // bytes available, without the NUL
     char* data() { return reinterpret_cast<char*>(this + 1); }
 };
+static_assert(sizeof(CStringData) == 12 && offsetof(CStringData, nDataLength) == 4 &&
+                  offsetof(CStringData, nAllocLength) == 8,
+              "string header: count, length, allocated length");
 
 // True for the first byte of a two-byte GBK character.
 inline bool IsGbkLeadByte(unsigned char c) { return c >= 0x81 && c <= 0xFE; }
@@ -70,6 +82,14 @@ public:
         ;
     void FormatV(LPCSTR pszFormat, va_list args);
 
+    // Sets the text to nLength bytes at pch (NULs included) as a string that
+    // may belong to a host is written: in place when its buffer is unshared
+    // and large enough; otherwise it gets a block of its own and the old one
+    // loses a reference. An emptied or filled string never ends on this
+    // module's shared empty string, which a host would release as a block;
+    // a host's own empty string given an empty text stays as it is.
+    void SetString(LPCSTR pch, int nLength);
+
     LPSTR GetBuffer(int nMinBufLength);
     LPSTR GetBufferSetLength(int nNewLength);
     void ReleaseBuffer(int nNewLength = -1);
@@ -83,6 +103,7 @@ private:
     CStringData* GetData() const { return reinterpret_cast<CStringData*>(m_pchData) - 1; }
     void Release();
     void AllocBuffer(int nLen);
+    void TakeBuffer(CString& fresh);
     void AssignCopy(const char* pch, int nLen);
     void Append(const char* pch, int nLen);
     void CopyBeforeWrite();

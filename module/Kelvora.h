@@ -35,8 +35,13 @@ KELVORA_API char* CallWeldingDlg(void);                   /* ordinal 6: welding 
 KELVORA_API char* __stdcall CallToleranceDlgWithBaseDim(const KelvoraHostString* baseSize);
 KELVORA_API char* __stdcall CallToleranceDlgWithBaseDimForPravik(const KelvoraHostString* baseSize);
 KELVORA_API char* CallToleranceDlgForLunet(void);         /* ordinal 9: as 4, product-data host's files */
-/* Ordinals 2-5 and 7-10 (roughness, geometric tolerance, dimension tolerance,
-   re-editing a code) are declared here as their dialogs join the module;
+/* Ordinal 5: re-editing a stored code. The dialog of the code's family (by its
+   second character) opens with its defaults and OK returns the new code; a code
+   of another family comes back unchanged in a new block; a code shorter than
+   5 bytes and cancel give NULL. */
+KELVORA_API char* __stdcall EditDimensionCode(const KelvoraHostString* code);
+/* Ordinals 2, 3 and 10 (roughness, geometric tolerance) are declared here as
+   their dialogs join the module;
    ordinals 11-47 are the registry class for hosts of the Microsoft compiler. */
 
 #ifdef __cplusplus

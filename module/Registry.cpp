@@ -50,7 +50,7 @@ BOOL CRegistry::CreateKey(HKEY hKeyRoot, LPCSTR pszPath) {
 BOOL CRegistry::CreateKey(LPCSTR pszPath) { return m_hKeyRoot ? CreateKey(m_hKeyRoot, pszPath) : FALSE; }
 
 BOOL CRegistry::OpenKey(HKEY hKeyRoot, LPCSTR pszPath, REGSAM access) {
-    m_strPath = pszPath;
+    m_strPath.SetString(pszPath, pszPath ? static_cast<int>(strlen(pszPath)) : 0);  // a host may read or assign it
     return Record(::RegOpenKeyExA(hKeyRoot, pszPath, 0, access, &m_hKey), 0, 0);
 }
 
@@ -150,9 +150,7 @@ BOOL CRegistry::Read(LPCSTR pszName, CString& str) {
     if (QueryValue(pszName, reinterpret_cast<BYTE*>(text), kTextLimit) != ERROR_SUCCESS) return FALSE;
     const void* nul = memchr(text, '\0', m_dwSize);
     int length = nul ? static_cast<int>(static_cast<const char*>(nul) - text) : static_cast<int>(m_dwSize);
-    // The string may be a host's object: copy into its own buffer where it
-    // can, and never leave this module's shared empty string in it.
-    if (length > 0 || !str.IsEmpty()) memcpy(str.GetBufferSetLength(length), text, static_cast<size_t>(length));
+    str.SetString(text, length);  // the string may be a host's object
     return TRUE;
 }
 

@@ -5,8 +5,9 @@
 // Kelvora.def maps each entry point to its decorated name (ordinals 11-47).
 //
 // The module's own objects keep this compiler's table; an object built here
-// for a host is only ever called non-virtually. Collection arguments are the
-// framework's classes; a string is a host's object of the same layout.
+// for a host is only ever called non-virtually. String and collection
+// arguments are the host's objects, which the framework's classes match byte
+// for byte; the module reads and writes them through their members only.
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
@@ -94,6 +95,12 @@ CRegistry* KV_THISCALL KvReg_Ctor(void* self, HKEY hKeyRoot) {
     CRegistry* object = new (self) CRegistry(hKeyRoot);
     const void* table = KvReg_VTable;
     memcpy(self, &table, sizeof table);
+    // The host may assign to the path with its own library, which would
+    // release this module's shared empty string as a block: give it one.
+    try {
+        object->m_strPath.SetString("", 0);
+    } catch (...) {
+    }
     return object;
 }
 

@@ -8,7 +8,7 @@ bool Deserialize(const BYTE* pData, UINT nSize, Collection& collection) {
     try {
         CMemFile file(pData, nSize);
         CArchive ar(&file, CArchive::load);
-        collection.Serialize(ar);
+        collection.Collection::Serialize(ar);
         return true;
     } catch (const CArchiveException&) {
         return false;
@@ -19,10 +19,11 @@ template <class Array>
 bool LoadKeepingSize(const BYTE* pData, UINT nSize, Array& array) {
     Array stored;
     if (!Deserialize(pData, nSize, stored)) return false;
-    stored.SetSize(array.GetSize());
-    array.Copy(stored);
+    for (int i = 0; i < array.GetSize(); ++i) array[i] = i < stored.GetSize() ? stored[i] : 0;
     return true;
 }
+
+void SetText(CString& target, const CString& text) { target.SetString(text, text.GetLength()); }
 
 void StoreFive(DWORD a, DWORD b, DWORD c, DWORD d, CMemFile& file) {
     CDWordArray numbers;
@@ -44,15 +45,36 @@ void StorePoint(const PointValue& point, CMemFile& file) {
 bool LoadValue(const BYTE* pData, UINT nSize, CStringList& list) {
     CStringList stored;
     if (!Deserialize(pData, nSize, stored)) return false;
-    list.RemoveAll();
-    for (POSITION pos = stored.GetHeadPosition(); pos;) list.AddTail(stored.GetNext(pos));
+    // Writing into the nodes there are keeps their buffers where they are
+    // large enough; a host's pooled buffer dropped here is lost to its pool.
+    POSITION at = list.GetHeadPosition();
+    for (POSITION pos = stored.GetHeadPosition(); pos;) {
+        const CString& text = stored.GetNext(pos);
+        if (at) {
+            SetText(list.GetNext(at), text);
+        } else {
+            CString own;  // a block of its own, also for an empty text
+            SetText(own, text);
+            list.AddTail(own);
+        }
+    }
+    while (list.GetCount() > stored.GetCount()) list.RemoveAt(list.GetTailPosition());
     return true;
 }
 
 bool LoadValue(const BYTE* pData, UINT nSize, CByteArray& array) { return LoadKeepingSize(pData, nSize, array); }
 bool LoadValue(const BYTE* pData, UINT nSize, CWordArray& array) { return LoadKeepingSize(pData, nSize, array); }
 bool LoadValue(const BYTE* pData, UINT nSize, CDWordArray& array) { return LoadKeepingSize(pData, nSize, array); }
-bool LoadValue(const BYTE* pData, UINT nSize, CStringArray& array) { return LoadKeepingSize(pData, nSize, array); }
+
+bool LoadValue(const BYTE* pData, UINT nSize, CStringArray& array) {
+    CStringArray stored;
+    if (!Deserialize(pData, nSize, stored)) return false;
+    for (int i = 0; i < array.GetSize(); ++i) {
+        if (i < stored.GetSize()) SetText(array[i], stored[i]);
+        else array[i].SetString("", 0);
+    }
+    return true;
+}
 
 bool LoadRect(const BYTE* pData, UINT nSize, RectValue& rect) {
     CDWordArray stored;

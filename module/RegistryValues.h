@@ -1,6 +1,10 @@
 // Stored form of the registry's binary values: collections in archive layout,
 // rectangles and points as five-element number arrays. Loading is all or
 // nothing: bytes that do not follow the layout leave the target unchanged.
+//
+// A collection given here may be a host's object: it is read and written
+// through its members only (never its virtual functions), and its strings
+// are written with CString::SetString.
 #pragma once
 #include "framework/Archive.h"
 #include "framework/Collections.h"
@@ -10,7 +14,7 @@ namespace kelvora {
 template <class Collection>
 void StoreValue(Collection& collection, CMemFile& file) {
     CArchive ar(&file, CArchive::store);
-    collection.Serialize(ar);
+    collection.Collection::Serialize(ar);
     ar.Close();
 }
 
@@ -26,10 +30,11 @@ void StoreRect(const RectValue& rect, CMemFile& file);
 // Array of x, y, 0, 0, 0.
 void StorePoint(const PointValue& point, CMemFile& file);
 
-// The list becomes the stored strings in order.
+// The list becomes the stored strings in order; its nodes are reused from
+// the head, surplus ones removed and missing ones added at the tail.
 bool LoadValue(const BYTE* pData, UINT nSize, CStringList& list);
-// The array takes the stored elements but keeps its own element count:
-// stored elements beyond it are dropped, missing ones are zero (empty).
+// The array takes the stored elements but keeps its own element count and
+// storage: stored elements beyond it are dropped, missing ones are zero (empty).
 bool LoadValue(const BYTE* pData, UINT nSize, CByteArray& array);
 bool LoadValue(const BYTE* pData, UINT nSize, CWordArray& array);
 bool LoadValue(const BYTE* pData, UINT nSize, CDWordArray& array);

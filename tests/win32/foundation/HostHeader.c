@@ -2,6 +2,9 @@
    link against the module's import library. */
 #include "module/Kelvora.h"
 
+typedef char*(__stdcall* EditFunction)(const KelvoraHostString*);
+EditFunction HostHeaderEditFunction(void) { return EditDimensionCode; }
+
 typedef char* (*DialogFunction)(void);
 
 DialogFunction HostHeaderDatumFunction(void) { return CallBenchMarkDlg; }

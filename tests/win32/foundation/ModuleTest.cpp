@@ -18,6 +18,7 @@ struct ExportRow {
 // Every export of the module with its ordinal.
 const ExportRow kExports[] = {
     {"CallBenchMarkDlg", 1},
+    {"EditDimensionCode", 5},
     {"CallWeldingDlg", 6},
     {"??0CRegistry@@QAE@PAUHKEY__@@@Z", 11},
     {"??1CRegistry@@UAE@XZ", 12},
@@ -79,6 +80,8 @@ extern "C" {
 typedef char* (*DialogFunction)(void);
 DialogFunction HostHeaderDatumFunction(void);
 DialogFunction HostHeaderWeldingFunction(void);
+typedef char*(__stdcall* EditFunction)(const void*);
+EditFunction HostHeaderEditFunction(void);
 }
 
 TEST(ModuleTest, HostHeaderLinksAgainstTheImportLibrary) {
@@ -87,6 +90,8 @@ TEST(ModuleTest, HostHeaderLinksAgainstTheImportLibrary) {
               reinterpret_cast<void*>(HostHeaderDatumFunction()));
     EXPECT_EQ(reinterpret_cast<void*>(kvtest::ExportByName("CallWeldingDlg")),
               reinterpret_cast<void*>(HostHeaderWeldingFunction()));
+    EXPECT_EQ(reinterpret_cast<void*>(kvtest::ExportByName("EditDimensionCode")),
+              reinterpret_cast<void*>(HostHeaderEditFunction()));
     std::string code = kvtest::RunDialog(HostHeaderWeldingFunction(), [](UiDriver& ui) {
         HWND dlg = ui.WaitForDialog("焊接符号");
         ASSERT_TRUE(dlg);

@@ -6,9 +6,12 @@
 #include <cstring>
 #include <vector>
 #include "tests/win32/host/TestHost.h"
+#include "tests/win32/registry/HostLibrary.h"
 #include "tests/win32/registry/RegistryTestKey.h"
 
 #define THISCALL __attribute__((thiscall))
+
+using hostlib::String;
 
 namespace {
 
@@ -37,34 +40,6 @@ struct HostRegistry {
 };
 static_assert(sizeof(HostRegistry) == 28, "the host's object is 28 bytes");
 
-// A host's string object: one pointer to characters preceded by their header.
-struct HostStringData {
-    LONG refs;
-    int length;
-    int alloc;
-};
-struct HostString {
-    char* pch;
-    HostStringData* Data() const { return reinterpret_cast<HostStringData*>(pch) - 1; }
-};
-struct {
-    HostStringData header;
-    char text[4];
-} g_hostEmpty = {{-1, 0, 0}, {0}};
-
-HostString NewHostString(const char* text, int alloc, LONG refs) {
-    int length = static_cast<int>(strlen(text));
-    auto* data = static_cast<HostStringData*>(malloc(sizeof(HostStringData) + static_cast<size_t>(alloc) + 1));
-    *data = {refs, length, alloc};
-    char* chars = reinterpret_cast<char*>(data + 1);
-    memcpy(chars, text, static_cast<size_t>(length) + 1);
-    return HostString{chars};
-}
-HostString HostEmpty() { return HostString{reinterpret_cast<char*>(&g_hostEmpty.header + 1)}; }
-void FreeHostString(HostString s) {
-    if (s.Data()->refs >= 0) free(s.Data());
-}
-
 template <class Fn>
 Fn Export(const char* name) {
     return reinterpret_cast<Fn>(reinterpret_cast<void*>(kvtest::ExportByName(name)));
@@ -76,7 +51,7 @@ using OpenFn = BOOL(THISCALL*)(void* self, const char* path);
 using WriteDWordFn = BOOL(THISCALL*)(void* self, const char* name, DWORD value);
 using ReadDWordFn = BOOL(THISCALL*)(void* self, const char* name, DWORD& value);
 using WriteTextFn = BOOL(THISCALL*)(void* self, const char* name, const char* text);
-using ReadTextFn = BOOL(THISCALL*)(void* self, const char* name, HostString& text);
+using ReadTextFn = BOOL(THISCALL*)(void* self, const char* name, String& text);
 using CloseFn = void(THISCALL*)(void* self);
 
 // Calls fn as a Microsoft-compiled caller does: this in ECX, the arguments
@@ -160,12 +135,12 @@ TEST_F(RegistryAbiTest, HostBuiltObjectThroughExportsOnly) {
 
     EXPECT_TRUE(Export<WriteTextFn>(kWriteText)(m_block, "t", "基准"));
     EXPECT_EQ(5u, m_block->m_dwSize);
-    HostString text = HostEmpty();
+    String text = hostlib::Empty();
     EXPECT_TRUE(Export<ReadTextFn>(kReadText)(m_block, "t", text));
     EXPECT_STREQ("基准", text.pch);
     EXPECT_EQ(4, text.Data()->length);
     EXPECT_EQ(1, text.Data()->refs);
-    FreeHostString(text);
+    hostlib::Release(text);
 
     Export<CloseFn>(kClose)(m_block);
     EXPECT_EQ(nullptr, m_block->m_hKey);
@@ -246,8 +221,8 @@ TEST_F(RegistryAbiTest, ReadIntoHostStringRespectsItsBuffer) {
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.what);
-        HostString s = c.refs ? NewHostString(c.before, c.alloc, c.refs) : HostEmpty();
-        HostString before = s;
+        String s = c.refs ? hostlib::MakeWith(c.before, c.alloc, c.refs) : hostlib::Empty();
+        String before = s;
         const char* expected = c.value[0] == 't' ? "确定" : "";
         ASSERT_TRUE(read(m_block, c.value, s));
         EXPECT_STREQ(expected, s.pch);
@@ -259,12 +234,12 @@ TEST_F(RegistryAbiTest, ReadIntoHostStringRespectsItsBuffer) {
         if (c.refs == 2) {  // the other owner keeps the old text
             EXPECT_EQ(1, before.Data()->refs);
             EXPECT_STREQ(c.before, before.pch);
-            FreeHostString(before);
+            hostlib::Release(before);
         }
         if (c.refs == 0) {
-            EXPECT_EQ(-1, g_hostEmpty.header.refs);
+            EXPECT_EQ(-1, hostlib::Empty().Data()->refs);
         }
-        FreeHostString(s);
+        hostlib::Release(s);
     }
     DeleteThroughTable();
 }

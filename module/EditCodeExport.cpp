@@ -1,0 +1,35 @@
+// Re-editing a stored code: the dialog of the code's family opens with its
+// defaults and OK returns the code it builds. The dialogs do not read the
+// stored code back; they only hold it in their code member during the run.
+#include "dialogs/BenchMarkDlg.h"
+#include "module/ExportProtocol.h"
+
+namespace {
+
+// Runs Dialog with the stored code in its code member; the heap copy of the
+// member after OK, null after cancel.
+template <class Dialog>
+char* RunWithCode(CString Dialog::*member, const CString& code) {
+    return kelvora::RunDialogForCode(member, [&](Dialog& dialog) { dialog.*member = code; });
+}
+
+}  // namespace
+
+extern "C" char* __stdcall EditDimensionCode(const CString& stored) {
+    AFX_MANAGE_STATE(AfxGetStaticModuleState());
+    try {
+        CString code = kelvora::CopyHostString(stored);
+        if (code.GetLength() < 5) return nullptr;
+        // Only the second byte picks the family; the rest of the code is not looked at.
+        switch (code[1]) {
+        case 'B':
+        case 'b':
+            return RunWithCode(&CBenchMarkDlg::m_strCode, code);
+        default:
+            // Other families (welding, label texts) come back unchanged, in a block of their own.
+            return kelvora::CopyToProcessHeap(code);
+        }
+    } catch (...) {
+        return nullptr;
+    }
+}
