@@ -29,11 +29,26 @@ void ShowWelding(kvtest::UiDriver& ui, HWND dialog, const Shot& shot) {
     ShowPalette(ui, dialog, 6201, shot);
 }
 
+// Roughness: Rz chosen and a value typed, the preview showing both.
+void ShowRoughness(kvtest::UiDriver& ui, HWND dialog, const Shot& shot) {
+    shot("dialog");
+    HWND param = ::GetDlgItem(dialog, 6305);
+    ui.Click(param);
+    ui.Key(VK_END);  // the last parameter, Rz
+    ui.Key(VK_RETURN);
+    HWND value = ::FindWindowExA(::GetDlgItem(dialog, 6306), nullptr, "Edit", nullptr);
+    ui.Click(value);
+    ui.Key(VK_END);
+    for (int i = 0; i < 4; ++i) ui.Key(VK_BACK);
+    ui.Type("12.5");
+    shot("typed-value");
+}
+
 }  // namespace
 
 const DemoDialog kDemoDialogs[] = {
     {"基准符号", "CallBenchMarkDlg", nullptr, ShowDatum},
-    {"表面粗糙度", "CallRoughSignDlg", nullptr, ShowDialog},
+    {"表面粗糙度", "CallRoughSignDlg", nullptr, ShowRoughness},
     {"形位公差", "CallShapePositionDlg", nullptr, ShowDialog},
     {"尺寸公差", "CallToleranceDlg", nullptr, ShowDialog},
     {"焊接符号", "CallWeldingDlg", nullptr, ShowWelding},

@@ -28,6 +28,7 @@ extern "C" {
 typedef struct KelvoraHostString { const char* pszText; } KelvoraHostString;
 
 KELVORA_API char* CallBenchMarkDlg(void);                 /* ordinal 1: datum symbol */
+KELVORA_API char* CallRoughSignDlg(void);                 /* ordinal 2: surface roughness */
 KELVORA_API char* CallToleranceDlg(void);                 /* ordinal 4: dimension tolerance, code form */
 KELVORA_API char* CallWeldingDlg(void);                   /* ordinal 6: welding symbol */
 /* Ordinals 7 and 8: dimension tolerance as a label text with the given basic
@@ -40,8 +41,8 @@ KELVORA_API char* CallToleranceDlgForLunet(void);         /* ordinal 9: as 4, pr
    of another family comes back unchanged in a new block; a code shorter than
    5 bytes and cancel give NULL. */
 KELVORA_API char* __stdcall EditDimensionCode(const KelvoraHostString* code);
-/* Ordinals 2, 3 and 10 (roughness, geometric tolerance) are declared here as
-   their dialogs join the module;
+/* Ordinals 3 and 10 (geometric tolerance) are declared here as their dialogs
+   join the module;
    ordinals 11-47 are the registry class for hosts of the Microsoft compiler. */
 
 #ifdef __cplusplus

@@ -111,7 +111,7 @@ int ScrollMax(HWND grid, int bar) {
     return hi;
 }
 
-Picture OnScreen(HWND hWnd) { return UiDriver::OnScreen(hWnd); }
+Picture OnScreen(HWND hWnd) { return kvtest::UiDriver::CaptureScreen(hWnd); }
 
 int CountColor(const Picture& pic, const CRect& area, COLORREF color) {
     int n = 0;

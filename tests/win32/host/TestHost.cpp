@@ -136,6 +136,12 @@ char* RunDialogRaw(const std::function<char*()>& call, const std::function<void(
     return result;
 }
 
+const Dismissal kDismissals[3] = {
+    [](UiDriver& ui, HWND dlg) { ui.Click(UiDriver::Item(dlg, IDCANCEL)); },
+    [](UiDriver& ui, HWND dlg) { ui.ClickAt(UiDriver::CloseBox(dlg)); },
+    [](UiDriver& ui, HWND) { ui.Key(VK_ESCAPE); },
+};
+
 void ExpectTemplate(HWND dialog, int widthDlu, int heightDlu, const std::vector<TemplateControl>& controls) {
     RECT size = {0, 0, widthDlu, heightDlu}, client;
     ::MapDialogRect(dialog, &size);
@@ -184,12 +190,7 @@ std::string RunDialog(const std::function<char*()>& call, const std::function<vo
 }
 
 void ExpectEveryCancelGivesNull(const std::function<char*()>& call, const std::function<HWND(UiDriver&)>& open) {
-    void (*closers[])(UiDriver&, HWND) = {
-        [](UiDriver& ui, HWND dlg) { ui.Click(UiDriver::Item(dlg, IDCANCEL)); },
-        [](UiDriver& ui, HWND dlg) { ui.ClickAt(UiDriver::CloseBox(dlg)); },
-        [](UiDriver& ui, HWND) { ui.Key(VK_ESCAPE); },
-    };
-    for (auto close : closers) {
+    for (Dismissal close : kDismissals) {
         bool hostDisabled = false;
         std::string code = RunDialog(call, [&](UiDriver& ui) {
             HWND dlg = open(ui);

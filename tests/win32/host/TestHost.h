@@ -47,6 +47,11 @@ std::string Utf8(const std::string& gbk);
 // watchdog cancels every dialog of the main thread and the test fails.
 char* RunDialogRaw(const std::function<char*()>& call, const std::function<void(UiDriver&)>& script,
                    DWORD graceMs = 5000);
+// The ways a user dismisses a dialog without confirming it: the cancel button,
+// the close box and the Escape key.
+using Dismissal = void (*)(UiDriver& ui, HWND dialog);
+extern const Dismissal kDismissals[3];
+
 // A control as a dialog template states it, in dialog units.
 struct TemplateControl {
     int id;
@@ -66,8 +71,7 @@ void RunTestDialog(CDialog& dialog, const char* caption, const std::function<voi
 std::string RunDialog(const std::function<char*()>& call, const std::function<void(UiDriver&)>& script,
                       DWORD graceMs = 5000);
 
-// Leaves a dialog without OK in each way a user can (its cancel button, the
-// close box, Escape), opening it anew with call each time; open finds the
+// Leaves a dialog by each of kDismissals, opening it anew with call each time; open finds the
 // dialog and may fill it first. Each run must give null, with the host window
 // disabled while the dialog is open and enabled again afterwards.
 void ExpectEveryCancelGivesNull(const std::function<char*()>& call, const std::function<HWND(UiDriver&)>& open);

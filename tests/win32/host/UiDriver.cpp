@@ -234,12 +234,20 @@ std::string UiDriver::Text(HWND hWnd) {
     return std::string(buf);
 }
 
-Picture UiDriver::Capture(HWND hWnd) {
+namespace {
+// A picture of the window's client size, no pixels yet.
+Picture SizedPicture(HWND hWnd) {
     Picture pic;
     RECT r;
     ::GetClientRect(hWnd, &r);
     pic.width = r.right;
     pic.height = r.bottom;
+    return pic;
+}
+}  // namespace
+
+Picture UiDriver::Capture(HWND hWnd) {
+    Picture pic = SizedPicture(hWnd);
     if (pic.width <= 0 || pic.height <= 0) return pic;
     BITMAPINFO bi = {};
     bi.bmiHeader.biSize = sizeof bi.bmiHeader;
@@ -267,12 +275,8 @@ Picture UiDriver::Capture(HWND hWnd) {
     return pic;
 }
 
-Picture UiDriver::OnScreen(HWND hWnd) {
-    Picture pic;
-    RECT r;
-    ::GetClientRect(hWnd, &r);
-    pic.width = r.right;
-    pic.height = r.bottom;
+Picture UiDriver::CaptureScreen(HWND hWnd) {
+    Picture pic = SizedPicture(hWnd);
     HDC src = ::GetDC(hWnd);
     HDC mem = ::CreateCompatibleDC(src);
     HBITMAP bmp = ::CreateCompatibleBitmap(src, pic.width, pic.height);
@@ -288,3 +292,4 @@ Picture UiDriver::OnScreen(HWND hWnd) {
 }
 
 }  // namespace kvtest
+

@@ -52,9 +52,8 @@ public:
     static HWND Item(HWND dialog, int id) { return ::GetDlgItem(dialog, id); }
     static std::string Text(HWND hWnd);  // GBK
     static Picture Capture(HWND hWnd);   // client area
-    // What the client area shows on screen now, drawing outside a paint
-    // included (Capture has the window paint itself afresh).
-    static Picture OnScreen(HWND hWnd);
+    // What the client area shows on the screen now (nothing is drawn for it).
+    static Picture CaptureScreen(HWND hWnd);
 
 private:
     DWORD m_uiThread;

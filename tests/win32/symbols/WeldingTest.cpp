@@ -136,17 +136,7 @@ TEST(WeldingTest, CellShowsItsTipWhenTheMouseRests) {
         ASSERT_TRUE(dlg);
         HWND palette = symtest::OpenPalette(ui, UiDriver::Item(dlg, kSymbolButton));
         ASSERT_TRUE(palette);
-        POINT p = UiDriver::Center(::GetDlgItem(palette, 362));
-        ui.MoveTo(POINT{p.x - 2, p.y});
-        ui.MoveTo(p);
-        HWND shown = ui.WaitForWindow(
-            [](HWND h) {
-                char cls[64] = {};
-                ::GetClassNameA(h, cls, sizeof cls);
-                return strcmp(cls, "tooltips_class32") == 0 && ::IsWindowVisible(h);
-            },
-            5000);
-        if (shown) tip = UiDriver::Text(shown);
+        tip = symtest::TipOfCell(ui, ::GetDlgItem(palette, 362));
         ui.Key(VK_ESCAPE);
         ui.Click(UiDriver::Item(dlg, IDCANCEL));
     });

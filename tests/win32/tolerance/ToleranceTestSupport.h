@@ -84,7 +84,7 @@ void ExpectMessageOnce(UiDriver& ui, const std::string& text);
 // True if a message box of the module is open now.
 bool MessageOpen();
 
-inline kvtest::Picture OnScreen(HWND hWnd) { return UiDriver::OnScreen(hWnd); }
+inline kvtest::Picture OnScreen(HWND hWnd) { return UiDriver::CaptureScreen(hWnd); }
 // Red pixels on the frame line one pixel outside the picture of style.
 int FramePixels(HWND dlg, const kvtest::Picture& screen, int style);
 

@@ -1,0 +1,40 @@
+// The roughness preview as a list of drawing operations for a rectangle of
+// a given size: the symbol's lines with its vertex near the bottom, the
+// values left of the long leg, the bar with its texts, the allowance left of
+// the vertex and the lay mark right of it. The window side only replays it.
+#pragma once
+#include <vector>
+#include "framework/String.h"
+
+namespace rough {
+
+struct PreviewModel {
+    int symbol = 1;  // 0 legs only, 1 closing bar, other values the circle
+    CString value1, value2;  // with their parameter prefixes
+    CString allowance;       // left of the vertex
+    CString treatment;       // above the bar
+    CString sampling, extra; // under the bar: "sampling(extra)"
+    int lay = 0;             // lay mark index
+};
+
+enum class Op { MoveTo, LineTo, Ellipse, TextRight, TextLeft };
+
+// One operation. Lines continue from the current point; an ellipse is bounded
+// by (x, y) and (x2, y2), right and bottom exclusive, with a hollow brush;
+// texts sit on their baseline at (x, y), right- or left-aligned there.
+struct DrawOp {
+    Op op;
+    int x, y;
+    int x2 = 0, y2 = 0;
+    CString text;
+};
+
+// Everything drawn in blue on the button face, in order; empty texts are left out.
+std::vector<DrawOp> BuildPreview(int width, int height, const PreviewModel& model);
+
+// The text under the bar: the sampling length, then "(extra)" when there is one.
+CString UnderBarText(const PreviewModel& model);
+// The bar's length: 6 pixels per byte of the longer of the texts on and under it.
+int BarLength(const PreviewModel& model);
+
+}  // namespace rough
