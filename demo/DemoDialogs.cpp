@@ -2,6 +2,8 @@
 // shows the dialog's main feature and takes the screenshots worth keeping.
 #include "DemoDialogs.h"
 
+#include <cstring>
+
 namespace demo {
 
 namespace {
@@ -29,6 +31,26 @@ void ShowWelding(kvtest::UiDriver& ui, HWND dialog, const Shot& shot) {
     ShowPalette(ui, dialog, 6201, shot);
 }
 
+// Geometric tolerance: the dialog, then flatness with the value picker open beside "...".
+void ShowShapePosition(kvtest::UiDriver& ui, HWND dialog, const Shot& shot) {
+    shot("dialog");
+    ui.Click(::GetDlgItem(dialog, 6404));
+    HWND palette = ui.WaitForWindow(
+        [](HWND h) {
+            char cls[64] = {};
+            ::GetClassNameA(h, cls, sizeof cls);
+            return strncmp(cls, "Kv:", 3) == 0 && ::IsWindowVisible(h) && ::GetWindow(h, GW_CHILD);
+        },
+        3000);
+    if (!palette) return;
+    ui.Click(::GetDlgItem(palette, 6803));
+    ui.WaitGone(palette, 2000);
+    ui.Click(::GetDlgItem(dialog, 6406));
+    ::Sleep(300);
+    shot("picker");
+    ui.Key(VK_ESCAPE);
+}
+
 // Roughness: Rz chosen and a value typed, the preview showing both.
 void ShowRoughness(kvtest::UiDriver& ui, HWND dialog, const Shot& shot) {
     shot("dialog");
@@ -49,7 +71,7 @@ void ShowRoughness(kvtest::UiDriver& ui, HWND dialog, const Shot& shot) {
 const DemoDialog kDemoDialogs[] = {
     {"基准符号", "CallBenchMarkDlg", nullptr, ShowDatum},
     {"表面粗糙度", "CallRoughSignDlg", nullptr, ShowRoughness},
-    {"形位公差", "CallShapePositionDlg", nullptr, ShowDialog},
+    {"形位公差", "CallShapePositionDlg", nullptr, ShowShapePosition},
     {"尺寸公差", "CallToleranceDlg", nullptr, ShowDialog},
     {"焊接符号", "CallWeldingDlg", nullptr, ShowWelding},
     {"尺寸公差 (基本尺寸 50)", "CallToleranceDlgWithBaseDim", "50", ShowDialog},

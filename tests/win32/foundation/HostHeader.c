@@ -8,6 +8,7 @@ EditFunction HostHeaderEditFunction(void) { return EditDimensionCode; }
 typedef char* (*DialogFunction)(void);
 
 DialogFunction HostHeaderDatumFunction(void) { return CallBenchMarkDlg; }
+DialogFunction HostHeaderRoughFunction(void) { return CallRoughSignDlg; }
 DialogFunction HostHeaderWeldingFunction(void) { return CallWeldingDlg; }
 DialogFunction HostHeaderToleranceFunction(void) { return CallToleranceDlg; }
 DialogFunction HostHeaderLunetToleranceFunction(void) { return CallToleranceDlgForLunet; }

@@ -79,6 +79,7 @@ TEST(ModuleTest, ExportsResolveByNameAndOrdinal) {
 extern "C" {
 typedef char* (*DialogFunction)(void);
 DialogFunction HostHeaderDatumFunction(void);
+DialogFunction HostHeaderRoughFunction(void);
 DialogFunction HostHeaderWeldingFunction(void);
 typedef char*(__stdcall* EditFunction)(const void*);
 EditFunction HostHeaderEditFunction(void);
@@ -88,6 +89,8 @@ TEST(ModuleTest, HostHeaderLinksAgainstTheImportLibrary) {
     // What a host compiled with module/Kelvora.h and linked with the import library calls.
     EXPECT_EQ(reinterpret_cast<void*>(kvtest::ExportByName("CallBenchMarkDlg")),
               reinterpret_cast<void*>(HostHeaderDatumFunction()));
+    EXPECT_EQ(reinterpret_cast<void*>(kvtest::ExportByName("CallRoughSignDlg")),
+              reinterpret_cast<void*>(HostHeaderRoughFunction()));
     EXPECT_EQ(reinterpret_cast<void*>(kvtest::ExportByName("CallWeldingDlg")),
               reinterpret_cast<void*>(HostHeaderWeldingFunction()));
     EXPECT_EQ(reinterpret_cast<void*>(kvtest::ExportByName("EditDimensionCode")),

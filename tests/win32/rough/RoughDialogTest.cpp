@@ -108,20 +108,6 @@ TEST(RoughDialogTest, TypedValuesWithTheirParameter) {
     }
 }
 
-TEST(RoughDialogTest, ValuePickedFromTheListWithTheMouse) {
-    std::string shown;
-    std::string code = kvtest::RunDialog(CallByName, [&](UiDriver& ui) {
-        HWND dlg = WaitForRough(ui);
-        ASSERT_TRUE(dlg);
-        HWND value = UiDriver::Item(dlg, IDC_ROUGH_VALUE1);
-        ASSERT_TRUE(PickItem(ui, value, 6));
-        shown = UiDriver::Text(value);
-        ui.Click(UiDriver::Item(dlg, IDOK));
-    });
-    EXPECT_EQ("0.8", shown);
-    EXPECT_EQ("{R1*0.8*}", code);
-}
-
 TEST(RoughDialogTest, PickedSymbolIsTheCodesFirstField) {
     struct Case {
         int symbol;

@@ -153,3 +153,24 @@ TEST(RoughPreviewTest, ScreenFollowsTypingAndPicks) {
     ASSERT_GT(afterPick.width, 0);
     EXPECT_EQ(::GetSysColor(COLOR_BTNFACE), afterPick.At(a.x0, a.y0 - 15)) << "the bar is gone";
 }
+
+TEST(RoughPreviewTest, ValuePickedFromTheListWithTheMouseIsShown) {
+    RECT before{}, after{};
+    std::string shown;
+    std::string code = kvtest::RunDialog(CallByName, [&](UiDriver& ui) {
+        HWND dlg = WaitForRough(ui);
+        ASSERT_TRUE(dlg);
+        HWND preview = UiDriver::Item(dlg, IDC_ROUGH_PREVIEW);
+        Anchor a = PreviewAnchor(preview);
+        before = InkBox(OnScreen(preview), ValueArea(a));
+        HWND value = UiDriver::Item(dlg, IDC_ROUGH_VALUE1);
+        ASSERT_TRUE(PickItem(ui, value, 10));
+        shown = UiDriver::Text(value);
+        after = InkBox(OnScreen(preview), ValueArea(a));
+        ui.Click(UiDriver::Item(dlg, IDOK));
+    });
+    EXPECT_EQ("12.5", shown);
+    EXPECT_EQ("{R1*12.5*}", code);
+    EXPECT_LT(after.left, before.left) << "the preview shows 12.5, wider than 3.2";
+    EXPECT_EQ(before.right, after.right);
+}
