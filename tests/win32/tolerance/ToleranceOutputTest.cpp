@@ -189,8 +189,7 @@ TEST_F(ToleranceOutputTest, StylePicturesOfTheOtherGroupAreRefused) {
             };
             framed = onlyFramed();
             // Painted afresh, background first: the frame comes back around the same picture.
-            ::RedrawWindow(dlg, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
-            ui.Sync();
+            ::RedrawWindow(dlg, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
             framedAfterRepaint = onlyFramed();
             // Clicking beside all pictures changes nothing.
             ui.ClickAt(UiDriver::ClientToScreenPt(dlg, 3, 3));

@@ -215,6 +215,8 @@ bool FindLayoutCell(const char* section, const char* code, int* row, int* col) {
 
 POINT CellCenter(HWND dlg, int row, int col, int cellHeight) {
     HWND grid = UiDriver::Item(dlg, IDC_TOLERANCE_GRID);
+    // A new table takes its scroll positions when the grid paints it.
+    ::UpdateWindow(grid);
     int x = (col - ::GetScrollPos(grid, SB_HORZ)) * 30 + 15;
     int y = (row - ::GetScrollPos(grid, SB_VERT)) * cellHeight + cellHeight / 2;
     return UiDriver::ClientToScreenPt(grid, x, y);
