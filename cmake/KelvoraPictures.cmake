@@ -16,7 +16,7 @@
 # The generator is a host tool: in the cross build it runs on the build
 # machine's Python.
 find_package(Python3 COMPONENTS Interpreter REQUIRED)
-# Kept globally: kv_pictures is called from other folders than this one's includer.
+# Kept globally: the functions below run in the folders that call them.
 set_property(GLOBAL PROPERTY KV_PICTURE_COMMAND ${Python3_EXECUTABLE} -B
              ${CMAKE_SOURCE_DIR}/tools/pictures/draw_pictures.py)
 

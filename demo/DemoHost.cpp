@@ -85,6 +85,7 @@ void CreateMainWindow() {
     int height = 300 + 32 * demo::kDemoDialogCount;
     g_main = ::CreateWindowExA(0, wc.lpszClassName, "Kelvora 演示", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 640, 40, 420,
                                height, nullptr, nullptr, wc.hInstance, nullptr);
+    kvtest::UiDriver::HookInputOfThisThread();  // the tour's driver waits on real barriers
     HFONT font = static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT));
     for (int i = 0; i < demo::kDemoDialogCount; ++i) {
         HWND b = ::CreateWindowExA(0, "BUTTON", demo::kDemoDialogs[i].title, WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON,

@@ -3,6 +3,8 @@
 #include <cstring>
 #include <vector>
 
+#include "dialogs/RoughCode.h"
+
 namespace codes {
 
 namespace {
@@ -80,30 +82,6 @@ bool ReadSlot(const CString& text, char letter, int count, int& out) {
     return true;
 }
 
-bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
-// Whether the text starts with a number greater than zero, as the runtime's
-// number reading sees it: leading blanks, a sign, digits with one point.
-bool StartsPositive(const CString& text) {
-    int i = 0, n = text.GetLength();
-    while (i < n && IsBlank(text[i])) ++i;
-    bool negative = false;
-    if (i < n && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-    bool digit = false, nonZero = false, point = false;
-    for (; i < n; ++i) {
-        char c = text[i];
-        if (c == '.' && !point) {
-            point = true;
-        } else if (c >= '0' && c <= '9') {
-            digit = true;
-            nonZero = nonZero || c != '0';
-        } else {
-            break;
-        }
-    }
-    return digit && nonZero && !negative;
-}
-
 bool ReadRoughnessValue(const CString& text, RoughnessValue& out) {
     out = RoughnessValue();
     if (text.IsEmpty()) return true;
@@ -115,7 +93,7 @@ bool ReadRoughnessValue(const CString& text, RoughnessValue& out) {
         // A value box without a positive number still writes the parameter's name.
         if (number.IsEmpty()) return true;
     }
-    if (!StartsPositive(number)) return false;
+    if (!rough::ReadsAsPositive(number)) return false;  // as the dialog tests a value box
     out.number = number;
     return true;
 }

@@ -2,6 +2,8 @@
 // defaults and OK returns the code it builds. The dialogs do not read the
 // stored code back; they only hold it in their code member during the run.
 #include "dialogs/BenchMarkDlg.h"
+#include "dialogs/RoughSignDlg.h"
+#include "dialogs/ShapePositionDlg.h"
 #include "module/ExportProtocol.h"
 
 namespace {
@@ -25,6 +27,12 @@ extern "C" char* __stdcall EditDimensionCode(const CString& stored) {
         case 'B':
         case 'b':
             return RunWithCode(&CBenchMarkDlg::m_strCode, code);
+        case 'R':
+        case 'r':
+            return RunWithCode(&CRoughSignDlg::m_strCode, code);
+        case 'S':
+        case 's':
+            return RunWithCode(&CShapePositionDlg::m_strResult, code);
         default:
             // Other families (welding, label texts) come back unchanged, in a block of their own.
             return kelvora::CopyToProcessHeap(code);

@@ -5,8 +5,13 @@ set -e
 packages="cmake make g++ python3 googletest g++-mingw-w64-i686-posix binutils-mingw-w64-i686
           wine wine32:i386 xvfb xauth fonts-wqy-microhei locales"
 missing=""
+# Installed means "install ok installed": a package removed with its
+# configuration left behind still answers dpkg -s.
+is_installed() {
+  [ "$(dpkg-query -W -f='${Status}' "$1" 2>/dev/null)" = "install ok installed" ]
+}
 for p in $packages; do
-  dpkg -s "$p" >/dev/null 2>&1 || missing="$missing $p"
+  is_installed "$p" || missing="$missing $p"
 done
 as_root() { if [ "$(id -u)" = 0 ]; then "$@"; else sudo "$@"; fi; }
 if [ -n "$missing" ]; then

@@ -5,6 +5,8 @@
 #include <cstring>
 
 #include "dialogs/DatumCode.h"
+#include "dialogs/RoughCode.h"
+#include "dialogs/ShapePositionCode.h"
 #include "dialogs/ToleranceCode.h"
 #include "dialogs/WeldingCode.h"
 #include "module/CodeReader.h"
@@ -115,6 +117,64 @@ TEST(CodeReaderTest, RoughnessCodes) {
         EXPECT_STREQ(c.v1, f.first.number) << c.code;
         EXPECT_EQ(c.p2, f.second.parameter) << c.code;
         EXPECT_STREQ(c.v2, f.second.number) << c.code;
+    }
+}
+
+// Value box texts collected and formatted by the roughness dialog's own functions.
+TEST(CodeReaderTest, RoughnessFieldsSurviveTheDialogsBuilder) {
+    using P = codes::RoughnessParameter;
+    const P params[] = {P::Ra, P::Ry, P::Rz};
+    struct { const char* typed; const char* number; } values[] = {
+        {"3.2", "3.2"}, {"0.012", "0.012"}, {"12.5*5", "12.5"}, {" +6.3", " +6.3"}, {"abc", ""}, {"*3.2", ""}, {"", ""},
+    };
+    for (int symbol = 0; symbol < 3; ++symbol) {
+        for (int param = rough::kRa; param <= rough::kRz; ++param) {
+            for (auto& v : values) {
+                CString first = rough::CollectValue(v.typed, param, "");
+                CString second = rough::CollectValue(v.typed, rough::kRz - param, "");
+                CString code = rough::FormatCode(symbol, first, second);
+                codes::RoughnessFields f;
+                ASSERT_EQ(ReadResult::Ok, codes::ReadRoughness(code, f)) << code;
+                EXPECT_EQ(symbol, f.symbol) << code;
+                // An empty Ra value is no value at all; Ry and Rz keep their name.
+                bool none = *v.number == 0 && param == rough::kRa;
+                EXPECT_EQ(none ? P::None : params[param], f.first.parameter) << code;
+                EXPECT_STREQ(v.number, f.first.number) << code;
+                EXPECT_EQ(*v.number == 0 && param == rough::kRz ? P::None : params[rough::kRz - param],
+                          f.second.parameter)
+                    << code;
+                EXPECT_STREQ(v.number, f.second.number) << code;
+            }
+        }
+    }
+}
+
+// Every combination of set and unset fields, built by the dialog's own builder:
+// the code is cut short after the last one set and must still read back whole.
+TEST(CodeReaderTest, GeometricToleranceFieldsSurviveTheDialogsBuilder) {
+    for (int mask = 0; mask < 1 << 10; ++mask) {
+        geotol::FrameChoice in;
+        in.symbol = mask % codes::kCharacteristicCount;
+        if (mask & 1) in.prefix = 1 + mask / 512;
+        if (mask & 2) in.value = "0.05";
+        if (mask & 4) in.modifier = 1 + mask % 4;
+        if (mask & 8) in.material = 1 + mask % 6;
+        for (int d = 0; d < 3; ++d) {
+            if (mask & (16 << (2 * d))) in.datum[d] = CString(static_cast<char>('A' + d));
+            if (mask & (32 << (2 * d))) in.datumMaterial[d] = 1 + (mask + d) % 6;
+        }
+        CString code = geotol::BuildCode(in);
+        codes::GeometricToleranceFields f;
+        ASSERT_EQ(ReadResult::Ok, codes::ReadGeometricTolerance(code, f)) << code;
+        EXPECT_EQ(in.symbol, f.characteristic) << code;
+        EXPECT_EQ(in.prefix, f.prefix) << code;
+        EXPECT_STREQ(in.value, f.value) << code;
+        EXPECT_EQ(in.modifier, f.modifier) << code;
+        EXPECT_EQ(in.material, f.material) << code;
+        for (int d = 0; d < 3; ++d) {
+            EXPECT_STREQ(in.datum[d], f.datums[d].letter) << code;
+            EXPECT_EQ(in.datumMaterial[d], f.datums[d].material) << code;
+        }
     }
 }
 

@@ -10,3 +10,11 @@ typedef char* (*DialogFunction)(void);
 DialogFunction HostHeaderDatumFunction(void) { return CallBenchMarkDlg; }
 DialogFunction HostHeaderRoughFunction(void) { return CallRoughSignDlg; }
 DialogFunction HostHeaderWeldingFunction(void) { return CallWeldingDlg; }
+DialogFunction HostHeaderShapePositionFunction(void) { return CallShapePositionDlg; }
+DialogFunction HostHeaderShapePositionLunetFunction(void) { return CallShapePositionDlgForLunet; }
+DialogFunction HostHeaderToleranceFunction(void) { return CallToleranceDlg; }
+DialogFunction HostHeaderLunetToleranceFunction(void) { return CallToleranceDlgForLunet; }
+
+typedef char*(__stdcall* SizeDialogFunction)(const KelvoraHostString*);
+SizeDialogFunction HostHeaderBaseDimFunction(void) { return CallToleranceDlgWithBaseDim; }
+SizeDialogFunction HostHeaderPravikFunction(void) { return CallToleranceDlgWithBaseDimForPravik; }

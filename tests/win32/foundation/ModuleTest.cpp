@@ -81,6 +81,8 @@ typedef char* (*DialogFunction)(void);
 DialogFunction HostHeaderDatumFunction(void);
 DialogFunction HostHeaderRoughFunction(void);
 DialogFunction HostHeaderWeldingFunction(void);
+DialogFunction HostHeaderShapePositionFunction(void);
+DialogFunction HostHeaderShapePositionLunetFunction(void);
 typedef char*(__stdcall* EditFunction)(const void*);
 EditFunction HostHeaderEditFunction(void);
 }
@@ -95,6 +97,10 @@ TEST(ModuleTest, HostHeaderLinksAgainstTheImportLibrary) {
               reinterpret_cast<void*>(HostHeaderWeldingFunction()));
     EXPECT_EQ(reinterpret_cast<void*>(kvtest::ExportByName("EditDimensionCode")),
               reinterpret_cast<void*>(HostHeaderEditFunction()));
+    EXPECT_EQ(reinterpret_cast<void*>(kvtest::ExportByName("CallShapePositionDlg")),
+              reinterpret_cast<void*>(HostHeaderShapePositionFunction()));
+    EXPECT_EQ(reinterpret_cast<void*>(kvtest::ExportByName("CallShapePositionDlgForLunet")),
+              reinterpret_cast<void*>(HostHeaderShapePositionLunetFunction()));
     std::string code = kvtest::RunDialog(HostHeaderWeldingFunction(), [](UiDriver& ui) {
         HWND dlg = ui.WaitForDialog("焊接符号");
         ASSERT_TRUE(dlg);

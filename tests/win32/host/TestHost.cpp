@@ -1,5 +1,7 @@
 #include "TestHost.h"
 
+#include <commctrl.h>
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -36,6 +38,7 @@ HWND HostWindow() {
         ::RegisterClassA(&wc);
         g_host = ::CreateWindowExA(0, "KelvoraTestHost", "Kelvora test host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 20,
                                    20, 500, 400, nullptr, nullptr, wc.hInstance, nullptr);
+        UiDriver::HookInputOfThisThread();
         ActivateHost();
     }
     return g_host;
@@ -88,22 +91,44 @@ struct Session {
     std::atomic<bool> timedOut{false};
 };
 
+// A window of the main thread that a test may have left open: visible, top
+// level, not the host; tooltips come and go with their owners.
+bool IsLeftOpen(HWND h) {
+    if (h == g_host || !::IsWindowVisible(h)) return false;
+    char cls[64] = {};
+    ::GetClassNameA(h, cls, sizeof cls);
+    return strcmp(cls, TOOLTIPS_CLASSA) != 0;
+}
+
+// Dialogs (message boxes too) are cancelled as Escape would; any other window is asked to close.
 BOOL CALLBACK CancelProc(HWND h, LPARAM) {
+    if (!IsLeftOpen(h)) return TRUE;
     char cls[32] = {};
     ::GetClassNameA(h, cls, sizeof cls);
-    if (strcmp(cls, "#32770") == 0) ::PostMessageA(h, WM_COMMAND, IDCANCEL, 0);
+    if (strcmp(cls, "#32770") == 0)
+        ::PostMessageA(h, WM_COMMAND, IDCANCEL, 0);
+    else
+        ::PostMessageA(h, WM_CLOSE, 0, 0);
     return TRUE;
 }
 
+BOOL CALLBACK CollectOpenProc(HWND h, LPARAM l) {
+    if (IsLeftOpen(h)) reinterpret_cast<std::vector<HWND>*>(l)->push_back(h);
+    return TRUE;
+}
+
+void DriverFault(const char* what) { ADD_FAILURE() << "UI driver: " << what; }
+
 DWORD WINAPI DriverThread(LPVOID p) {
     auto* s = static_cast<Session*>(p);
+    UiDriver::SetFaultHandler(&DriverFault);
     UiDriver driver(MainThreadId(), HostWindow());
     try {
         (*s->script)(driver);
     } catch (...) {
         ADD_FAILURE() << "the driver script threw";
     }
-    // The watchdog: a dialog still open after the script is a failure.
+    // The watchdog: a window still open after the script is a failure.
     while (::WaitForSingleObject(s->callReturned, s->graceMs) == WAIT_TIMEOUT) {
         s->timedOut = true;
         ::EnumThreadWindows(MainThreadId(), CancelProc, 0);
@@ -133,6 +158,15 @@ char* RunDialogRaw(const std::function<char*()>& call, const std::function<void(
     ::CloseHandle(thread);
     ::CloseHandle(s.callReturned);
     EXPECT_FALSE(s.timedOut.load()) << "a dialog was left open; the watchdog cancelled it";
+    // Nothing of the run may stay on the screen for the next test.
+    std::vector<HWND> open;
+    ::EnumThreadWindows(MainThreadId(), CollectOpenProc, reinterpret_cast<LPARAM>(&open));
+    for (HWND h : open) {
+        char cls[64] = {};
+        ::GetClassNameA(h, cls, sizeof cls);
+        ADD_FAILURE() << "a window (class " << cls << ", \"" << Utf8(UiDriver::Text(h)) << "\") was left open";
+        ::DestroyWindow(h);
+    }
     return result;
 }
 
@@ -187,6 +221,21 @@ void RunTestDialog(CDialog& dialog, const char* caption, const std::function<voi
 std::string RunDialog(const std::function<char*()>& call, const std::function<void(UiDriver&)>& script,
                       DWORD graceMs) {
     return TakeBlock(RunDialogRaw(call, script, graceMs));
+}
+
+void ExpectEveryCancelGivesNull(const std::function<char*()>& call, const std::function<HWND(UiDriver&)>& open) {
+    for (Dismissal close : kDismissals) {
+        bool hostDisabled = false;
+        std::string code = RunDialog(call, [&](UiDriver& ui) {
+            HWND dlg = open(ui);
+            ASSERT_TRUE(dlg);
+            hostDisabled = !::IsWindowEnabled(HostWindow());
+            close(ui, dlg);
+        });
+        EXPECT_EQ("<null>", code);
+        EXPECT_TRUE(hostDisabled);
+        EXPECT_TRUE(::IsWindowEnabled(HostWindow()));
+    }
 }
 
 }  // namespace kvtest

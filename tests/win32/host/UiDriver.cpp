@@ -1,5 +1,6 @@
 #include "UiDriver.h"
 
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 
@@ -87,12 +88,152 @@ bool UiDriver::WaitGone(HWND hWnd, DWORD timeoutMs) {
     return true;
 }
 
-void UiDriver::Sync() {
-    // Input is queued to the main thread; give it time to arrive, then make sure
-    // the thread has come back to its message loop twice.
-    ::Sleep(60);
+// ---------------------------------------------------------------- barrier
+
+namespace {
+// The sentinels, both numbered: a horizontal wheel turn of nothing carrying a
+// marked extra value, and the release of a key that means nothing with the
+// number as its scan code. Input for one thread waits in one queue in the
+// order it was sent, so the thread reaches a sentinel only after it has
+// dispatched the input before it (and every message posted meanwhile: posted
+// messages come before input). Both are sent because either may be held up: a
+// mouse-only loop (the close box's) leaves keys waiting, a disabled window
+// under the cursor takes no wheel. The thread's hooks note the number and drop
+// the sentinel, so no window sees one. (A mouse move of zero would be dropped
+// when the cursor stays where it is.)
+const ULONG_PTR kSentinelMark = 0x4B560000;
+const WORD kSentinelKey = 0xE8;  // unassigned virtual key
+const DWORD kMouseHWheel = 0x1000;
+std::atomic<LONG> g_sentinelSeen{0};  // number of the sentinel the UI thread took last
+LONG g_sentinelsSent = 0;
+
+void DefaultFault(const char* what) { fprintf(stderr, "UiDriver: %s\n", what); }
+std::atomic<void (*)(const char*)> g_fault{&DefaultFault};
+
+LRESULT CALLBACK MouseHook(int code, WPARAM wParam, LPARAM lParam) {
+    if (code >= 0) {
+        ULONG_PTR extra = reinterpret_cast<const MOUSEHOOKSTRUCT*>(lParam)->dwExtraInfo;
+        if ((extra & 0xFFFF0000) == kSentinelMark) {
+            g_sentinelSeen = static_cast<LONG>(extra & 0xFF);
+            return 1;
+        }
+    }
+    return ::CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+LRESULT CALLBACK KeyboardHook(int code, WPARAM wParam, LPARAM lParam) {
+    if (code >= 0 && wParam == kSentinelKey) {
+        g_sentinelSeen = static_cast<LONG>((lParam >> 16) & 0xFF);
+        return 1;
+    }
+    return ::CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+bool WaitUntil(const std::function<bool()>& done, DWORD timeoutMs) {
+    DWORD start = ::GetTickCount();
+    while (!done()) {
+        if (::GetTickCount() - start > timeoutMs) return false;
+        ::Sleep(1);
+    }
+    return true;
+}
+
+bool IsThreadWindow(HWND h, DWORD thread) { return h && ::GetWindowThreadProcessId(h, nullptr) == thread; }
+}  // namespace
+
+// Hooks of a thread that another thread installed run on the installing thread
+// (under Wine too), so the UI thread installs its own.
+std::atomic<DWORD> g_hookedThread{0};
+
+// The UI thread moves the cursor itself: under Wine the move then reaches its
+// queue at once, and the display's echo of the move is dropped as its own.
+// Moved from another thread, the echo comes later as a second, stray move.
+const UINT kMoveCursor = WM_APP + 0x4B56;
+std::atomic<HWND> g_cursorMover{nullptr};
+
+LRESULT CALLBACK CursorMoverProc(HWND h, UINT m, WPARAM w, LPARAM l) {
+    if (m == kMoveCursor) return ::SetCursorPos(static_cast<int>(w), static_cast<int>(l));
+    return ::DefWindowProcA(h, m, w, l);
+}
+
+void UiDriver::HookInputOfThisThread() {
+    DWORD self = ::GetCurrentThreadId();
+    if (g_hookedThread == self) return;
+    HHOOK mouse = ::SetWindowsHookExA(WH_MOUSE, MouseHook, nullptr, self);
+    HHOOK keyboard = ::SetWindowsHookExA(WH_KEYBOARD, KeyboardHook, nullptr, self);
+    WNDCLASSA wc = {};
+    wc.lpfnWndProc = CursorMoverProc;
+    wc.hInstance = ::GetModuleHandleA(nullptr);
+    wc.lpszClassName = "KvUiDriverCursor";
+    ::RegisterClassA(&wc);
+    g_cursorMover = ::CreateWindowExA(0, wc.lpszClassName, nullptr, 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                      wc.hInstance, nullptr);
+    if (mouse && keyboard && g_cursorMover)
+        g_hookedThread = self;
+    else
+        g_fault.load()("cannot hook the UI thread's input");
+}
+
+void UiDriver::SetFaultHandler(void (*handler)(const char*)) { g_fault = handler ? handler : &DefaultFault; }
+
+void UiDriver::RoundTrip() {
     DWORD_PTR r;
-    for (int i = 0; i < 2; ++i) ::SendMessageTimeoutA(m_syncWindow, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &r);
+    if (!::SendMessageTimeoutA(m_syncWindow, WM_NULL, 0, 0, SMTO_NORMAL, 10000, &r))
+        g_fault.load()("the UI thread did not answer within 10 s");
+}
+
+void UiDriver::Sync() {
+    Pending pending = m_pending;
+    m_pending = Pending::None;
+    bool hooked = g_hookedThread == m_uiThread;
+    if (pending == Pending::Mouse) {
+        // Mouse input goes to the capture or the window under the cursor; when
+        // neither is the UI thread's, its input went elsewhere too.
+        POINT cursor;
+        ::GetCursorPos(&cursor);
+        GUITHREADINFO gti = {};
+        gti.cbSize = sizeof gti;
+        ::GetGUIThreadInfo(m_uiThread, &gti);
+        if (!gti.hwndCapture && !IsThreadWindow(::WindowFromPoint(cursor), m_uiThread)) pending = Pending::None;
+    } else if (pending == Pending::Keyboard && !IsThreadWindow(::GetForegroundWindow(), m_uiThread)) {
+        pending = Pending::None;  // keys went to another thread
+    }
+    if (pending != Pending::None && !hooked) {
+        ::Sleep(60);  // without the hooks: time for the input to arrive
+        pending = Pending::None;
+    }
+    bool seen = true;
+    if (pending != Pending::None) {
+        g_sentinelsSent = g_sentinelsSent % 255 + 1;
+        LONG mark = g_sentinelsSent;
+        INPUT in[2] = {};
+        in[0].type = INPUT_MOUSE;
+        in[0].mi.dwFlags = kMouseHWheel;
+        in[0].mi.dwExtraInfo = kSentinelMark | static_cast<ULONG_PTR>(mark);
+        in[1].type = INPUT_KEYBOARD;
+        in[1].ki.wVk = kSentinelKey;
+        in[1].ki.wScan = static_cast<WORD>(mark);
+        in[1].ki.dwFlags = KEYEVENTF_KEYUP;
+        ::SendInput(2, in, sizeof(INPUT));
+        seen = WaitUntil([&] { return g_sentinelSeen == mark; }, 10000);
+    }
+    if (!seen) {
+        GUITHREADINFO gti = {};
+        gti.cbSize = sizeof gti;
+        ::GetGUIThreadInfo(m_uiThread, &gti);
+        char what[200];
+        snprintf(what, sizeof what, "the UI thread did not take the %s input sent within 10 s (focus %p, capture %p)",
+                 pending == Pending::Mouse ? "mouse" : "keyboard", static_cast<void*>(gti.hwndFocus),
+                 static_cast<void*>(gti.hwndCapture));
+        g_fault.load()(what);
+    }
+    RoundTrip();
+}
+
+bool UiDriver::WaitForeground(DWORD timeoutMs) {
+    bool ok = WaitUntil([&] { return IsThreadWindow(::GetForegroundWindow(), m_uiThread); }, timeoutMs);
+    if (!ok) g_fault.load()("no window of the UI thread is in the foreground: keys would go elsewhere");
+    return ok;
 }
 
 static void SendMouse(DWORD flags) {
@@ -103,22 +244,24 @@ static void SendMouse(DWORD flags) {
 }
 
 void UiDriver::MoveTo(POINT p) {
-    ::SetCursorPos(p.x, p.y);
-    // A relative move of zero makes the system deliver WM_MOUSEMOVE at the new place.
-    INPUT in = {};
-    in.type = INPUT_MOUSE;
-    in.mi.dwFlags = MOUSEEVENTF_MOVE;
-    ::SendInput(1, &in, sizeof in);
+    // Setting the cursor makes the system deliver WM_MOUSEMOVE at the new place.
+    DWORD_PTR r;
+    if (g_hookedThread != m_uiThread ||
+        !::SendMessageTimeoutA(g_cursorMover, kMoveCursor, static_cast<WPARAM>(p.x), p.y, SMTO_NORMAL, 10000, &r))
+        ::SetCursorPos(p.x, p.y);
+    SentInput(Pending::Mouse);
     Sync();
 }
 
 void UiDriver::LeftDown() {
     SendMouse(MOUSEEVENTF_LEFTDOWN);
+    SentInput(Pending::Mouse);
     Sync();
 }
 
 void UiDriver::LeftUp() {
     SendMouse(MOUSEEVENTF_LEFTUP);
+    SentInput(Pending::Mouse);
     Sync();
 }
 
@@ -134,16 +277,19 @@ void UiDriver::DoubleClickAt(POINT p) {
     SendMouse(MOUSEEVENTF_LEFTUP);
     SendMouse(MOUSEEVENTF_LEFTDOWN);
     SendMouse(MOUSEEVENTF_LEFTUP);
+    SentInput(Pending::Mouse);
     Sync();
 }
 
 void UiDriver::Click(HWND control) { ClickAt(Center(control)); }
 
 void UiDriver::KeyDown(WORD vk) {
+    WaitForeground();
     INPUT in = {};
     in.type = INPUT_KEYBOARD;
     in.ki.wVk = vk;
     ::SendInput(1, &in, sizeof in);
+    SentInput(Pending::Keyboard);
 }
 
 void UiDriver::KeyUp(WORD vk) {
@@ -152,6 +298,7 @@ void UiDriver::KeyUp(WORD vk) {
     in.ki.wVk = vk;
     in.ki.dwFlags = KEYEVENTF_KEYUP;
     ::SendInput(1, &in, sizeof in);
+    SentInput(Pending::Keyboard);
 }
 
 void UiDriver::Key(WORD vk) {
@@ -161,6 +308,7 @@ void UiDriver::Key(WORD vk) {
 }
 
 void UiDriver::Type(const char* gbk) {
+    WaitForeground();
     int n = ::MultiByteToWideChar(936, 0, gbk, -1, nullptr, 0);
     std::wstring w(static_cast<size_t>(n), L'\0');
     ::MultiByteToWideChar(936, 0, gbk, -1, &w[0], n);
@@ -184,6 +332,7 @@ void UiDriver::Type(const char* gbk) {
         }
         in[1].ki.dwFlags |= KEYEVENTF_KEYUP;
         ::SendInput(2, in, sizeof(INPUT));
+        SentInput(Pending::Keyboard);
     }
     Sync();
 }

@@ -20,17 +20,31 @@ struct Picture {
 
 class UiDriver {
 public:
-    // Drives the windows of thread uiThread; syncWindow is one of its windows,
-    // used to wait until that thread has handled the input sent so far.
+    // Drives the windows of thread uiThread; syncWindow is one of its windows.
     UiDriver(DWORD uiThread, HWND syncWindow) : m_uiThread(uiThread), m_syncWindow(syncWindow) {}
+
+    // Called once on the UI thread: lets Sync see that thread take input from
+    // its queue. Without it Sync can only wait a little and do a round trip.
+    static void HookInputOfThisThread();
+
+    // Called with a description when the driver cannot do what a script asked
+    // (input would go to another thread's window, a barrier never came back).
+    // The test host makes it a test failure; the default writes to stderr.
+    static void SetFaultHandler(void (*handler)(const char* what));
 
     // A visible top-level window of the UI thread whose class is "#32770"
     // and whose caption is `caption` (any caption if null); null on timeout.
     HWND WaitForDialog(const char* caption = nullptr, DWORD timeoutMs = 10000);
     HWND WaitForWindow(const std::function<bool(HWND)>& match, DWORD timeoutMs = 10000);
     bool WaitGone(HWND hWnd, DWORD timeoutMs = 10000);
-    // Waits until the main thread has handled the input sent so far.
+    // Waits until the UI thread has handled the input sent so far: a sentinel
+    // key goes after it and the driver waits until the UI thread takes it from
+    // its queue (input is taken in order, after every posted message); then a
+    // sent round trip.
     void Sync();
+    // Waits until a window of the UI thread is the foreground window (keyboard
+    // input goes there); reports a fault when it does not come.
+    bool WaitForeground(DWORD timeoutMs = 5000);
 
     void MoveTo(POINT screen);
     void LeftDown();
@@ -56,8 +70,13 @@ public:
     static Picture CaptureScreen(HWND hWnd);
 
 private:
+    enum class Pending { None, Mouse, Keyboard };
+    void SentInput(Pending kind) { m_pending = kind; }
+    void RoundTrip();
+
     DWORD m_uiThread;
     HWND m_syncWindow;
+    Pending m_pending = Pending::None;
 };
 
 }  // namespace kvtest

@@ -3,6 +3,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "dialogs/BenchMarkIds.h"
 #include "tests/win32/host/TestHost.h"
@@ -54,11 +55,10 @@ std::string EditWith(const char* code, const std::function<void(UiDriver&)>& scr
 // a dialog left open is cancelled by the watchdog and fails the test.
 void NoDialog(UiDriver&) {}
 
-// Finds the datum dialog, types a letter so that the new code differs from any default, confirms.
-void ConfirmDatumWithLetterC(UiDriver& ui) {
-    HWND dlg = ui.WaitForDialog("基准标注");
-    ASSERT_TRUE(dlg);
+// Types a letter so that the new code differs from the default one, confirms.
+void ConfirmDatumWithLetterC(UiDriver& ui, HWND dlg) {
     HWND combo = UiDriver::Item(dlg, IDC_BENCHMARK_LETTER);
+    EXPECT_EQ("A", UiDriver::Text(combo));  // the default, whatever the stored letter
     HWND edit = ::FindWindowExA(combo, nullptr, "Edit", nullptr);
     ui.Click(edit ? edit : combo);
     ui.Key(VK_END);
@@ -66,6 +66,23 @@ void ConfirmDatumWithLetterC(UiDriver& ui) {
     ui.Type("C");
     ui.Click(UiDriver::Item(dlg, IDOK));
 }
+
+void ConfirmAtOnce(UiDriver& ui, HWND dlg) { ui.Click(UiDriver::Item(dlg, IDOK)); }
+
+// Each family: stored codes that pick its dialog (the second byte in either
+// case), the dialog's caption, what the user does, and the code OK returns.
+struct Family {
+    std::vector<const char*> codes;
+    const char* caption;
+    void (*confirm)(UiDriver&, HWND);
+    const char* result;
+};
+const Family kFamilies[] = {
+    // Five bytes are enough, and the first byte is not looked at.
+    {{"{B0*A*}", "{b3*B*S%%c10}", "{B0*}", "xB123"}, "基准标注", ConfirmDatumWithLetterC, "{B0*C*}"},
+    {{"{R0*Rz6.3*}", "{r2*Ry12.5*}"}, "粗糙度", ConfirmAtOnce, "{R1*3.2*}"},
+    {{"{SL2*#*P1*0.1**M1*#*A**#*B**}", "{sF3*#**0.05*}"}, "形位公差", ConfirmAtOnce, "{SF0*}"},
+};
 
 }  // namespace
 
@@ -75,45 +92,38 @@ TEST(EditCodeTest, CodesShorterThanFiveBytesGiveNullWithoutADialog) {
     }
 }
 
-TEST(EditCodeTest, DatumCodesOpenTheDatumDialogInEitherCase) {
-    struct Case {
-        const char* code;
-        bool byOrdinal;
-    } cases[] = {
-        {"{B0*A*}", false}, {"{b0*A*}", true}, {"{B3*B*S%%c10}", false},
-        // Only the second byte counts: five bytes are enough, and the first is not looked at.
-        {"{B0*}", false},   {"xB123", false},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ("{B0*C*}", EditWith(c.code, ConfirmDatumWithLetterC, c.byOrdinal)) << c.code;
+TEST(EditCodeTest, EachFamilyOpensItsDialogWithItsDefaultsAndReturnsTheNewCode) {
+    bool byOrdinal = false;
+    for (const Family& family : kFamilies) {
+        for (const char* code : family.codes) {
+            std::string result = EditWith(
+                code,
+                [&](UiDriver& ui) {
+                    HWND dlg = ui.WaitForDialog(family.caption);
+                    ASSERT_TRUE(dlg) << code;
+                    family.confirm(ui, dlg);
+                },
+                byOrdinal);
+            EXPECT_EQ(family.result, result) << code;
+            byOrdinal = !byOrdinal;
+        }
     }
-}
-
-TEST(EditCodeTest, DatumDialogOpensWithItsDefaultsWhateverTheCode) {
-    std::string letter;
-    std::string code = EditWith("{B3*H*S%%c10}", [&](UiDriver& ui) {
-        HWND dlg = ui.WaitForDialog("基准标注");
-        ASSERT_TRUE(dlg);
-        letter = UiDriver::Text(UiDriver::Item(dlg, IDC_BENCHMARK_LETTER));
-        ui.Click(UiDriver::Item(dlg, IDOK));
-    });
-    EXPECT_EQ("A", letter);
-    EXPECT_EQ("{B0*A*}", code);
 }
 
 TEST(EditCodeTest, CancelGivesNull) {
-    void (*closers[])(UiDriver&, HWND) = {
-        [](UiDriver& ui, HWND dlg) { ui.Click(UiDriver::Item(dlg, IDCANCEL)); },
-        [](UiDriver& ui, HWND) { ui.Key(VK_ESCAPE); },
-    };
-    for (auto close : closers) {
-        std::string code = EditWith("{B0*A*}", [&](UiDriver& ui) {
-            HWND dlg = ui.WaitForDialog("基准标注");
-            ASSERT_TRUE(dlg);
-            close(ui, dlg);
+    for (const Family& family : kFamilies) {
+        std::string code = EditWith(family.codes[0], [&](UiDriver& ui) {
+            HWND dlg = ui.WaitForDialog(family.caption);
+            ASSERT_TRUE(dlg) << family.codes[0];
+            ui.Click(UiDriver::Item(dlg, IDCANCEL));
         });
-        EXPECT_EQ("<null>", code);
+        EXPECT_EQ("<null>", code) << family.codes[0];
     }
+    std::string code = EditWith("{B0*A*}", [](UiDriver& ui) {
+        ASSERT_TRUE(ui.WaitForDialog("基准标注"));
+        ui.Key(VK_ESCAPE);
+    });
+    EXPECT_EQ("<null>", code);
 }
 
 TEST(EditCodeTest, OtherFamiliesComeBackUnchangedInANewBlock) {
