@@ -67,6 +67,18 @@ void CFitGrid::SelectCell(int nRow, int nCol) {
 
 CString CFitGrid::GetSelectedText() const { return m_cells.SelectedText(); }
 
+BOOL CFitGrid::CellFromPoint(CPoint point, int& nRow, int& nCol) const {
+    FitHit hit = HitFitCell(Geometry(), CurrentLayout(), point.x, point.y);
+    if (!hit.onCell) return FALSE;
+    nRow = hit.row;
+    nCol = hit.col;
+    return TRUE;
+}
+
+CString CFitGrid::GetCellText(int nRow, int nCol) const {
+    return m_cells.Contains(nRow, nCol) ? m_cells.Text(nRow, nCol) : CString();
+}
+
 // ---------------------------------------------------------------- layout
 
 FitGridGeometry CFitGrid::Geometry() const {

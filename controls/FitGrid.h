@@ -32,6 +32,9 @@ public:
     // Moves the highlight; a cell outside the view is selected without scrolling.
     void SelectCell(int nRow, int nCol);
     CString GetSelectedText() const;
+    // The cell under a point of the grid window (client coordinates) and its text.
+    BOOL CellFromPoint(CPoint point, int& nRow, int& nCol) const;
+    CString GetCellText(int nRow, int nCol) const;
 
 protected:
     void RecalcLayout();

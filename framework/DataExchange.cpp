@@ -33,6 +33,13 @@ CString TextOf(HWND h) {
     return s;
 }
 
+// A field that already shows the text is left alone: the caret and selection
+// stay where the user put them while a handler refreshes the fields.
+void SetTextIfChanged(HWND h, const CString& text) {
+    if (!h || TextOf(h) == text) return;
+    ::SetWindowTextA(h, text);
+}
+
 [[noreturn]] void FailWith(CDataExchange* pDX, LPCSTR message) {
     AfxMessageBox(message, MB_OK | MB_ICONEXCLAMATION);
     pDX->Fail();
@@ -79,7 +86,7 @@ void ExchangeInteger(CDataExchange* pDX, int nIDC, T& value, bool isUnsigned) {
             s.Format("%lu", static_cast<unsigned long>(value));
         else
             s.Format("%ld", static_cast<long>(value));
-        ::SetWindowTextA(h, s);
+        SetTextIfChanged(h, s);
     }
 }
 
@@ -94,7 +101,7 @@ void ExchangeFloating(CDataExchange* pDX, int nIDC, T& value, int digits) {
     } else {
         CString s;
         s.Format("%.*g", digits, static_cast<double>(value));
-        ::SetWindowTextA(h, s);
+        SetTextIfChanged(h, s);
     }
 }
 
@@ -120,7 +127,7 @@ void DDX_Text(CDataExchange* pDX, int nIDC, CString& value) {
     if (pDX->m_bSaveAndValidate)
         value = TextOf(h);
     else
-        ::SetWindowTextA(h, value);
+        SetTextIfChanged(h, value);
 }
 
 void DDX_Text(CDataExchange* pDX, int nIDC, int& value) { ExchangeInteger(pDX, nIDC, value, false); }
@@ -137,7 +144,7 @@ void DDX_CBString(CDataExchange* pDX, int nIDC, CString& value) {
         value = TextOf(h);
     } else if (::SendMessageA(h, CB_SELECTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(
                                   static_cast<LPCSTR>(value))) == CB_ERR) {
-        ::SetWindowTextA(h, value);
+        SetTextIfChanged(h, value);
     }
 }
 

@@ -30,16 +30,20 @@ typedef struct KelvoraHostString { const char* pszText; } KelvoraHostString;
 KELVORA_API char* CallBenchMarkDlg(void);                 /* ordinal 1: datum symbol */
 KELVORA_API char* CallRoughSignDlg(void);                 /* ordinal 2: surface roughness */
 KELVORA_API char* CallShapePositionDlg(void);             /* ordinal 3: geometric tolerance frame */
+KELVORA_API char* CallToleranceDlg(void);                 /* ordinal 4: dimension tolerance, code form */
 KELVORA_API char* CallWeldingDlg(void);                   /* ordinal 6: welding symbol */
+/* Ordinals 7 and 8: dimension tolerance as a label text with the given basic
+   size; 8 reads the CAD host's data files. */
+KELVORA_API char* __stdcall CallToleranceDlgWithBaseDim(const KelvoraHostString* baseSize);
+KELVORA_API char* __stdcall CallToleranceDlgWithBaseDimForPravik(const KelvoraHostString* baseSize);
+KELVORA_API char* CallToleranceDlgForLunet(void);         /* ordinal 9: as 4, product-data host's files */
 KELVORA_API char* CallShapePositionDlgForLunet(void);     /* ordinal 10: the same, tables of lunet.txt */
 /* Ordinal 5: re-editing a stored code. The dialog of the code's family (by its
    second character) opens with its defaults and OK returns the new code; a code
    of another family comes back unchanged in a new block; a code shorter than
    5 bytes and cancel give NULL. */
 KELVORA_API char* __stdcall EditDimensionCode(const KelvoraHostString* code);
-/* Ordinals 4 and 7-9 (dimension tolerance) are declared here as their
-   dialogs join the module;
-   ordinals 11-47 are the registry class for hosts of the Microsoft compiler. */
+/* Ordinals 11-47 are the registry class for hosts of the Microsoft compiler. */
 
 #ifdef __cplusplus
 }

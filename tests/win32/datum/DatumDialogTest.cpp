@@ -139,18 +139,7 @@ TEST(DatumDialogTest, FeatureSymbolKeepsLabelAndTextOfTheTarget) {
 }
 
 TEST(DatumDialogTest, CancelCloseBoxAndEscapeGiveNull) {
-    for (kvtest::Dismissal close : kvtest::kDismissals) {
-        bool hostDisabled = false;
-        std::string code = kvtest::RunDialog(CallByName, [&](UiDriver& ui) {
-            HWND dlg = WaitForDatum(ui);
-            ASSERT_TRUE(dlg);
-            hostDisabled = !::IsWindowEnabled(kvtest::HostWindow());
-            close(ui, dlg);
-        });
-        EXPECT_EQ("<null>", code);
-        EXPECT_TRUE(hostDisabled);
-        EXPECT_TRUE(::IsWindowEnabled(kvtest::HostWindow()));
-    }
+    kvtest::ExpectEveryCancelGivesNull(CallByName, WaitForDatum);
 }
 
 TEST(DatumDialogTest, TemplateAndLetterListAsDesigned) {

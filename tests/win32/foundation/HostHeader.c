@@ -12,3 +12,9 @@ DialogFunction HostHeaderRoughFunction(void) { return CallRoughSignDlg; }
 DialogFunction HostHeaderWeldingFunction(void) { return CallWeldingDlg; }
 DialogFunction HostHeaderShapePositionFunction(void) { return CallShapePositionDlg; }
 DialogFunction HostHeaderShapePositionLunetFunction(void) { return CallShapePositionDlgForLunet; }
+DialogFunction HostHeaderToleranceFunction(void) { return CallToleranceDlg; }
+DialogFunction HostHeaderLunetToleranceFunction(void) { return CallToleranceDlgForLunet; }
+
+typedef char*(__stdcall* SizeDialogFunction)(const KelvoraHostString*);
+SizeDialogFunction HostHeaderBaseDimFunction(void) { return CallToleranceDlgWithBaseDim; }
+SizeDialogFunction HostHeaderPravikFunction(void) { return CallToleranceDlgWithBaseDimForPravik; }

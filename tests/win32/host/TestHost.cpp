@@ -223,4 +223,19 @@ std::string RunDialog(const std::function<char*()>& call, const std::function<vo
     return TakeBlock(RunDialogRaw(call, script, graceMs));
 }
 
+void ExpectEveryCancelGivesNull(const std::function<char*()>& call, const std::function<HWND(UiDriver&)>& open) {
+    for (Dismissal close : kDismissals) {
+        bool hostDisabled = false;
+        std::string code = RunDialog(call, [&](UiDriver& ui) {
+            HWND dlg = open(ui);
+            ASSERT_TRUE(dlg);
+            hostDisabled = !::IsWindowEnabled(HostWindow());
+            close(ui, dlg);
+        });
+        EXPECT_EQ("<null>", code);
+        EXPECT_TRUE(hostDisabled);
+        EXPECT_TRUE(::IsWindowEnabled(HostWindow()));
+    }
+}
+
 }  // namespace kvtest

@@ -71,4 +71,9 @@ void RunTestDialog(CDialog& dialog, const char* caption, const std::function<voi
 std::string RunDialog(const std::function<char*()>& call, const std::function<void(UiDriver&)>& script,
                       DWORD graceMs = 5000);
 
+// Leaves a dialog by each of kDismissals, opening it anew with call each time; open finds the
+// dialog and may fill it first. Each run must give null, with the host window
+// disabled while the dialog is open and enabled again afterwards.
+void ExpectEveryCancelGivesNull(const std::function<char*()>& call, const std::function<HWND(UiDriver&)>& open);
+
 }  // namespace kvtest

@@ -1,0 +1,27 @@
+// Dimension tolerance: four openers that differ in output mode, basic size
+// and data directory.
+#include "dialogs/ToleranceDlg.h"
+#include "module/DataDir.h"
+#include "module/ExportProtocol.h"
+
+extern "C" char* CallToleranceDlg() { return kelvora::RunDialogForCode(&CToleranceDlg::m_strResult); }
+
+extern "C" char* CallToleranceDlgForLunet() {
+    return kelvora::RunDialogForCode(&CToleranceDlg::m_strResult,
+                                     [](CToleranceDlg& dlg) { dlg.SetDataDir(GetLunetDataDir()); });
+}
+
+extern "C" char* __stdcall CallToleranceDlgWithBaseDim(const CString& strBaseSize) {
+    return kelvora::RunDialogForCode(&CToleranceDlg::m_strResult, [&](CToleranceDlg& dlg) {
+        dlg.m_strBaseSize = kelvora::CopyHostString(strBaseSize);
+        dlg.m_nMode = 1;
+    });
+}
+
+extern "C" char* __stdcall CallToleranceDlgWithBaseDimForPravik(const CString& strBaseSize) {
+    return kelvora::RunDialogForCode(&CToleranceDlg::m_strResult, [&](CToleranceDlg& dlg) {
+        dlg.m_strBaseSize = kelvora::CopyHostString(strBaseSize);
+        dlg.m_nMode = 1;
+        dlg.SetDataDir(GetCommonFilesDataDir() + "Pravik\\");
+    });
+}
