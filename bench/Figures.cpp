@@ -1,11 +1,36 @@
 // The figures, a line or two per dialog.
 #include "Bench.h"
 
+#include "Driver.h"
+#include "Idle.h"
+#include "RoughBaseline.h"
 #include "dialogs/BenchMarkIds.h"
 #include "dialogs/GeoTolIds.h"
+#include "dialogs/RoughSignIds.h"
 #include "dialogs/WeldingIds.h"
 
 namespace kvbench {
+
+namespace {
+
+// One key typed into a combo box's edit field, to the UI thread idle again;
+// the baseline is `raw` (a plain Win32 run of the same template).
+Figure TypeInCombo(const std::string& name, OpenCall open, OpenCall raw, int comboId, double target) {
+    auto type = [comboId](HWND dialog, LONGLONG) -> double {
+        kvmeasure::Driver ui(::GetWindowThreadProcessId(dialog, nullptr));
+        HWND edit = ::FindWindowExA(kvmeasure::Driver::Item(dialog, comboId), nullptr, "Edit", nullptr);
+        if (!edit) return -1;
+        ui.Click(edit);
+        LONGLONG start = kvmeasure::Now(), idle = 0;
+        ui.SendKey('5');
+        if (!kvmeasure::WaitIdle(&idle)) return -1;
+        return kvmeasure::Milliseconds(idle - start);
+    };
+    return Figure{name, target, [open, type] { return TimeInDialog(open, type); },
+                  [raw, type] { return TimeInDialog(raw, type); }};
+}
+
+}  // namespace
 
 std::vector<Figure> Figures() {
     const Palette datumTypes{IDC_BENCHMARK_TYPE, BitmapRange(IDB_DATUM_FIRST, IDB_DATUM_FIRST + 5), 65, 50, 2};
@@ -27,6 +52,8 @@ std::vector<Figure> Figures() {
         {IDC_SHAPE_DATUM_MAT2, materials, 30, 30, 1},
         {IDC_SHAPE_DATUM_MAT3, materials, 30, 30, 1},
     };
+    const Palette roughSymbols{IDC_ROUGH_SYMBOL, BitmapRange(IDB_ROUGH_SYMBOL_FIRST, IDB_ROUGH_LAY_FIRST - 1), 30, 30, 1};
+    const Palette roughLays{IDC_ROUGH_LAY, BitmapRange(IDB_ROUGH_LAY_FIRST, IDB_ROUGH_LAY_LAST), 30, 30, 2};
     return {
         DialogOpen("datum: open", Export("CallBenchMarkDlg"), IDD_BENCHMARK, {datumTypes}),
         PaletteOpen("datum: type palette", Export("CallBenchMarkDlg"), IDD_BENCHMARK, datumTypes),
@@ -35,6 +62,10 @@ std::vector<Figure> Figures() {
         DialogOpen("geometric tolerance: open", Export("CallShapePositionDlg"), IDD_SHAPE_POSITION, shapePalettes),
         PaletteOpen("geometric tolerance: characteristic palette", Export("CallShapePositionDlg"), IDD_SHAPE_POSITION,
                     characteristics),
+        DialogOpen("roughness: open", Export("CallRoughSignDlg"), IDD_ROUGHSIGN, {roughSymbols, roughLays}),
+        PaletteOpen("roughness: symbol palette", Export("CallRoughSignDlg"), IDD_ROUGHSIGN, roughSymbols),
+        TypeInCombo("roughness: typed key, preview redrawn", Export("CallRoughSignDlg"), RunRawRoughDialog,
+                    IDC_ROUGH_VALUE1, 1.5),
     };
 }
 
