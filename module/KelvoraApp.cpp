@@ -32,6 +32,7 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE hInstance, DWORD dwReason, LPVOID) {
             AfxUnregisterWndClasses();
         }
         AfxTermThreadStates();
+        kelvora::EndRuntimeThreadData(hInstance);
         kelvora::FreeRemainingTlsSlots();
         return TRUE;
     }

@@ -45,6 +45,23 @@ void* kv_imp_TlsAlloc __asm__("__imp__TlsAlloc@0") = reinterpret_cast<void*>(&Re
 void* kv_imp_TlsFree __asm__("__imp__TlsFree@4") = reinterpret_cast<void*>(&RecordedTlsFree);
 }
 
+// The thread runtime's own TLS callback. A thread that was not started by the
+// runtime (the host's threads) gets runtime data the first time it needs it:
+// a thread handle, an event and heap blocks (the exception globals live
+// there). The runtime frees them when the thread ends, which for the thread
+// that unloads the module is after the module is gone; so the module ends
+// that thread's runtime data itself, as the thread's end would.
+extern "C" PIMAGE_TLS_CALLBACK __xl_f;
+
+namespace __gnu_cxx {
+void __freeres() noexcept;  // gives back the runtime's emergency exception memory
+}
+
+void kelvora::EndRuntimeThreadData(HINSTANCE hInstance) {
+    if (__xl_f) __xl_f(hInstance, DLL_THREAD_DETACH, nullptr);
+    __gnu_cxx::__freeres();
+}
+
 void kelvora::FreeRemainingTlsSlots() {
     TlsFreeFn tlsFree = Kernel32<TlsFreeFn>("TlsFree");
     for (LONG i = 0; i < g_used && i < kRecorded; ++i) {

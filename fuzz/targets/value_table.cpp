@@ -2,6 +2,7 @@
 // is a whole token of the table, never longer than a record's field.
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include "dialogs/ToleranceValueTable.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

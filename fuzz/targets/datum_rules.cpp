@@ -1,0 +1,35 @@
+// The datum code from any letter and size texts and any type number: the
+// letter rule, the target sizes written as type 3, and the code's fields.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+#include "dialogs/DatumCode.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size < 2) return 0;
+    int type = static_cast<int8_t>(data[0]);
+    size_t split = data[1] % (size - 1);
+    const char* rest = reinterpret_cast<const char*>(data + 2);
+    size_t restSize = size - 2;
+    if (split > restSize) split = restSize;
+    // Texts from edit controls end at their first NUL.
+    CString letter(rest, static_cast<int>(strnlen(rest, split)));
+    CString sizeField(rest + split, static_cast<int>(strnlen(rest + split, restSize - split)));
+
+    datum::LetterCheck check = datum::CheckLetter(letter);
+    if ((check == datum::LetterCheck::Empty) != letter.IsEmpty()) abort();
+    (void)datum::SizeLabel(type);
+    bool takesSize = datum::TakesSize(type);
+    int written = type;
+    CString sizeText = sizeField;
+    datum::WriteTargetAsType3(written, sizeText);
+    if (!(written == type || (written == 3 && takesSize))) abort();
+    CString code = datum::FormatCode(written, letter, sizeText);
+    CString expected;
+    expected.Format("{B%d*", written);
+    expected += letter + "*" + sizeText + "}";
+    if (code != expected) abort();
+    return 0;
+}

@@ -1,0 +1,48 @@
+#!/bin/bash
+# Builds the libFuzzer targets (preset "fuzz") and runs every one of them for
+# SECONDS (default 60), four at a time. New inputs go to build/fuzz/corpus/<name>
+# (the seeds in fuzz/corpus/<name> are only read); crashes to
+# build/fuzz/findings/<name>/. Ends with a table of executions and findings
+# and fails when there are findings.
+#   scripts/fuzz.sh [seconds] [target...]
+set -e
+cd "$(dirname "$0")/.."
+seconds=${1:-60}
+[ $# -gt 0 ] && shift
+as_root() { if [ "$(id -u)" = 0 ]; then "$@"; else sudo "$@"; fi; }
+if ! command -v clang++ >/dev/null 2>&1 || ! ls /usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a >/dev/null 2>&1; then
+  echo "installing clang and its fuzzer runtime"
+  as_root apt-get update -q
+  DEBIAN_FRONTEND=noninteractive as_root apt-get install -y -q clang libclang-rt-dev
+fi
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz
+
+out=build/fuzz
+targets="$*"
+[ -n "$targets" ] || targets=$(ls fuzz/targets/*.cpp | sed 's|.*/||; s|\.cpp$||')
+run_one() {
+  name=$1
+  mkdir -p "$out/corpus/$name" "$out/findings/$name" "$out/logs"
+  "$out/fuzzers/fuzz_$name" -max_total_time="$seconds" -print_final_stats=1 -rss_limit_mb=2048 \
+    -artifact_prefix="$out/findings/$name/" "$out/corpus/$name" "fuzz/corpus/$name" \
+    >"$out/logs/$name.log" 2>&1 || true
+}
+running=0
+for name in $targets; do
+  run_one "$name" &
+  running=$((running + 1))
+  if [ $running -ge 4 ]; then wait -n; running=$((running - 1)); fi
+done
+wait
+
+failed=0
+printf '%-24s %14s %9s\n' target executions findings
+for name in $targets; do
+  runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$out/logs/$name.log" | tail -1)
+  found=$(ls "$out/findings/$name" | wc -l)
+  printf '%-24s %14s %9s\n' "$name" "${runs:-?}" "$found"
+  [ "$found" -eq 0 ] && [ -n "$runs" ] || failed=1
+done
+[ $failed -eq 0 ] || echo "see $out/findings/ and $out/logs/"
+exit $failed

@@ -1,0 +1,92 @@
+#include "Soak.h"
+
+#include "bench/Host.h"
+
+namespace kvsoak {
+
+namespace {
+
+
+struct Cycle {
+    const SoakDialog* dialog;
+    int index;
+    HANDLE returned;
+    std::string error;
+};
+
+DWORD WINAPI DriveCycle(LPVOID p) {
+    auto* c = static_cast<Cycle*>(p);
+    Driver driver(kvmeasure::UiThread());
+    HWND dlg = driver.WaitForDialog();
+    if (!dlg) {
+        c->error = "no dialog appeared";
+    } else {
+        c->dialog->use(driver, dlg, c->index);
+        if (::IsWindowVisible(dlg)) driver.Click(Driver::Item(dlg, c->index % 2 ? IDCANCEL : IDOK));
+        if (!driver.WaitGone(dlg, 5000)) c->error = "the dialog did not close";
+    }
+    // Anything still open is cancelled, so that the run goes on.
+    while (::WaitForSingleObject(c->returned, 2000) == WAIT_TIMEOUT) {
+        if (c->error.empty()) c->error = "a dialog stayed open";
+        kvmeasure::CancelDialogs();
+    }
+    return 0;
+}
+
+std::string CycleOnce(HMODULE module, const SoakDialog& d, int index) {
+    Cycle c{&d, index, ::CreateEventA(nullptr, TRUE, FALSE, nullptr), {}};
+    HANDLE thread = ::CreateThread(nullptr, 0, DriveCycle, &c, 0, nullptr);
+    if (char* block = d.open(module)) ::HeapFree(::GetProcessHeap(), 0, block);
+    ::SetEvent(c.returned);
+    kvmeasure::WaitServing(thread);
+    ::CloseHandle(thread);
+    ::CloseHandle(c.returned);
+    return c.error.empty() ? c.error : std::string(d.name) + ", cycle " + std::to_string(index) + ": " + c.error;
+}
+
+}  // namespace
+
+OpenCall Export(const char* name) {
+    return [name](HMODULE module) -> char* {
+        FARPROC proc = ::GetProcAddress(module, name);
+        return proc ? reinterpret_cast<char* (*)()>(reinterpret_cast<void (*)()>(proc))() : nullptr;
+    };
+}
+
+void PickSymbol(Driver& ui, HWND dialog, int buttonId, int cycle) {
+    ui.Click(Driver::Item(dialog, buttonId));
+    HWND palette = ui.WaitForPopup(dialog, 5000);
+    if (!palette) return;
+    std::vector<HWND> cells;
+    for (HWND c = ::GetWindow(palette, GW_CHILD); c; c = ::GetWindow(c, GW_HWNDNEXT))
+        if (::IsWindowVisible(c)) cells.push_back(c);
+    if (!cells.empty()) ui.Click(cells[static_cast<size_t>(cycle) % cells.size()]);
+}
+
+HWND SoakHost() { return kvmeasure::HostWindow(); }
+
+std::string RunCycles(HMODULE module, const SoakDialog& d, int cycles, const std::function<void()>& afterEach) {
+    SoakHost();
+    for (int i = 0; i < cycles; ++i) {
+        std::string error = CycleOnce(module, d, i);
+        if (!error.empty()) return error;
+        if (afterEach) afterEach();
+    }
+    return {};
+}
+
+std::string RunLoadRounds(const char* path, int rounds) {
+    SoakHost();
+    const std::vector<SoakDialog>& dialogs = SoakDialogs();
+    for (int i = 0; i < rounds; ++i) {
+        HMODULE module = ::LoadLibraryA(path);
+        if (!module) return std::string("cannot load ") + path;
+        std::string error = CycleOnce(module, dialogs[static_cast<size_t>(i) % dialogs.size()], i);
+        ::FreeLibrary(module);
+        if (!error.empty()) return error;
+        if (::GetModuleHandleA(path)) return "round " + std::to_string(i) + ": the module stayed loaded";
+    }
+    return {};
+}
+
+}  // namespace kvsoak
