@@ -2,9 +2,9 @@
 // the code field to both deviation fields shown and the UI thread idle,
 // against one plain sequential read of the same deviation table (fopen,
 // fgets to the end, fclose) in the same run. A zone looks the table up once,
-// a fit twice; each lookup opens and reads the file anew.
+// a fit twice; each lookup opens and reads the file anew. The data set is the
+// build's, named by the pointer files that scripts/wine-host.sh writes.
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -23,27 +23,6 @@ std::string BenchDir() {
     DWORD n = ::GetModuleFileNameA(nullptr, path, MAX_PATH);
     std::string dir(path, n);
     return dir.substr(0, dir.find_last_of('\\') + 1);
-}
-
-// The generated data set beside the bench, named by the default pointer file
-// for the run; an installation's own pointer file is put back at exit.
-void InstallDataSet() {
-    static std::string pointer, kept;
-    if (!pointer.empty()) return;
-    char windows[MAX_PATH];
-    ::GetWindowsDirectoryA(windows, MAX_PATH);
-    pointer = std::string(windows) + "\\ormisk.txt";
-    kept = pointer + ".kvbench";
-    ::DeleteFileA(kept.c_str());
-    ::MoveFileA(pointer.c_str(), kept.c_str());
-    if (FILE* f = fopen(pointer.c_str(), "wb")) {
-        fprintf(f, "%s\r\n", BenchDir().c_str());
-        fclose(f);
-    }
-    atexit([] {
-        ::DeleteFileA(pointer.c_str());
-        ::MoveFileA(kept.c_str(), pointer.c_str());
-    });
 }
 
 std::string Text(HWND h) {
@@ -94,13 +73,25 @@ double ReadTableOnce() {
     return kvmeasure::Milliseconds(kvmeasure::Now() - start);
 }
 
+// The floor of every keystroke figure: a key into a field that no handler
+// watches (the prefix), to the UI thread idle with the field repainted.
+Act TypeInPrefix() {
+    return [](HWND dialog, LONGLONG) -> double {
+        kvmeasure::Driver ui(kvmeasure::UiThread());
+        HWND prefix = kvmeasure::Driver::Item(dialog, IDC_TOLERANCE_PREFIX);
+        ui.Click(prefix);
+        ui.Key(VK_END);
+        LONGLONG start = kvmeasure::Now(), idle = 0;
+        ui.SendKey('7');
+        if (!kvmeasure::WaitIdle(&idle)) return -1;
+        return kvmeasure::Milliseconds(idle - start);
+    };
+}
+
 Figure KeystrokeFigure(const std::string& name, double target, const Keystroke& k) {
     OpenCall open = Export("CallToleranceDlg");
     return Figure{name, target,
-                  [open, k] {
-                      InstallDataSet();
-                      return TimeInDialog(open, TypeLastKey(k));
-                  },
+                  [open, k] { return TimeInDialog(open, TypeLastKey(k)); },
                   ReadTableOnce};
 }
 
@@ -109,7 +100,9 @@ Figure KeystrokeFigure(const std::string& name, double target, const Keystroke& 
 std::vector<Figure> ToleranceFigures() {
     // 30 mm lies in the table's first fifth, 3000 mm in its last range: the
     // scan stops at the entry, so these are a near and the farthest lookup.
+    OpenCall open = Export("CallToleranceDlg");
     return {
+        Figure{"tolerance: prefix key", 1.5, [open] { return TimeInDialog(open, TypeInPrefix()); }, ReadTableOnce},
         KeystrokeFigure("tolerance: zone key, 30 mm", 1.5, {"30", "H7", "+0.021", "0"}),
         KeystrokeFigure("tolerance: fit key, 30 mm", 2.0, {"30", "H7/g6", "+0.041", "+0.007"}),
         KeystrokeFigure("tolerance: zone key, 3000 mm", 1.5, {"3000", "H7", "+0.21", "0"}),
