@@ -51,9 +51,11 @@ void ShowShapePosition(kvtest::UiDriver& ui, HWND dialog, const Shot& shot) {
     ui.Key(VK_ESCAPE);
 }
 
-// Roughness: Rz chosen and a value typed, the preview showing both.
+// Roughness: the palette of basic symbols, then Rz chosen and a value typed,
+// the preview showing both.
 void ShowRoughness(kvtest::UiDriver& ui, HWND dialog, const Shot& shot) {
     shot("dialog");
+    ShowPalette(ui, dialog, 6302, shot);
     HWND param = ::GetDlgItem(dialog, 6305);
     ui.Click(param);
     ui.Key(VK_END);  // the last parameter, Rz

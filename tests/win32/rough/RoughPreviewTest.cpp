@@ -23,9 +23,17 @@ void PickSymbol(UiDriver& ui, HWND dlg, int index) {
     EXPECT_TRUE(ui.WaitGone(palette, 2000));
 }
 
-// What the window shows on the screen now, after it has painted what is pending.
+// What the window shows on the screen once it has painted what is pending:
+// its update region gone (its paint begun), then a message its thread takes
+// only after that paint has returned.
 Picture OnScreen(HWND hWnd) {
-    ::RedrawWindow(hWnd, nullptr, nullptr, RDW_UPDATENOW);
+    DWORD start = ::GetTickCount();
+    while (::GetUpdateRect(hWnd, nullptr, FALSE) && ::GetTickCount() - start < 5000) {
+        ::RedrawWindow(hWnd, nullptr, nullptr, RDW_UPDATENOW);
+        ::Sleep(1);
+    }
+    DWORD_PTR r;
+    ::SendMessageTimeoutA(hWnd, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &r);
     return UiDriver::CaptureScreen(hWnd);
 }
 
