@@ -11,6 +11,8 @@
 
 namespace kvbench {
 
+std::vector<Figure> ToleranceFigures();  // ToleranceFigures.cpp: keystrokes in the tolerance dialog
+
 namespace {
 
 // One key typed into a combo box's edit field, to the UI thread idle again;
@@ -54,7 +56,7 @@ std::vector<Figure> Figures() {
     };
     const Palette roughSymbols{IDC_ROUGH_SYMBOL, BitmapRange(IDB_ROUGH_SYMBOL_FIRST, IDB_ROUGH_LAY_FIRST - 1), 30, 30, 1};
     const Palette roughLays{IDC_ROUGH_LAY, BitmapRange(IDB_ROUGH_LAY_FIRST, IDB_ROUGH_LAY_LAST), 30, 30, 2};
-    return {
+    std::vector<Figure> figures = {
         DialogOpen("datum: open", Export("CallBenchMarkDlg"), IDD_BENCHMARK, {datumTypes}),
         PaletteOpen("datum: type palette", Export("CallBenchMarkDlg"), IDD_BENCHMARK, datumTypes),
         DialogOpen("welding: open", Export("CallWeldingDlg"), IDD_WELDING, {welding}),
@@ -67,6 +69,8 @@ std::vector<Figure> Figures() {
         TypeInCombo("roughness: typed key, preview redrawn", Export("CallRoughSignDlg"), RunRawRoughDialog,
                     IDC_ROUGH_VALUE1, 1.5),
     };
+    for (const Figure& f : ToleranceFigures()) figures.push_back(f);
+    return figures;
 }
 
 }  // namespace kvbench
