@@ -182,3 +182,31 @@ TEST(RoughPreviewTest, ValuePickedFromTheListWithTheMouseIsShown) {
     EXPECT_LT(after.left, before.left) << "the preview shows 12.5, wider than 3.2";
     EXPECT_EQ(before.right, after.right);
 }
+
+TEST(RoughPreviewTest, PickedLayMarkStandsRightOfTheVertex) {
+    Picture before, after;
+    Anchor a{0, 0};
+    std::string code = kvtest::RunDialog(CallByName, [&](UiDriver& ui) {
+        HWND dlg = WaitForRough(ui);
+        ASSERT_TRUE(dlg);
+        HWND preview = UiDriver::Item(dlg, IDC_ROUGH_PREVIEW);
+        a = PreviewAnchor(preview);
+        before = UiDriver::Capture(preview);
+        HWND lay = UiDriver::Item(dlg, IDC_ROUGH_LAY);
+        ::ShowWindow(lay, SW_SHOWNA);  // hidden in the template
+        HWND palette = symtest::OpenPalette(ui, lay);
+        ASSERT_TRUE(palette);
+        ui.Click(::GetDlgItem(palette, IDB_ROUGH_LAY_FIRST + 2));  // perpendicular
+        ASSERT_TRUE(ui.WaitGone(palette, 2000));
+        after = OnScreen(preview);
+        ui.Click(UiDriver::Item(dlg, IDOK));
+    });
+    EXPECT_EQ("{R1*3.2*}", code) << "the lay is not part of the code";
+    // Right of x0 + 12 below the long leg: the lay mark written from x0 + 12 on the baseline y0 - 4.
+    RECT area = {a.x0 + 12, a.y0 - 16, before.width, before.height};
+    EXPECT_EQ(0, InkBox(before, area).right);
+    RECT mark = InkBox(after, area);
+    ASSERT_GT(mark.right, 0) << "no lay mark";
+    EXPECT_LE(mark.left, a.x0 + 14);
+    EXPECT_LE(mark.bottom, a.y0 - 3);
+}
