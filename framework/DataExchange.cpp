@@ -30,8 +30,13 @@ void CDataExchange::Fail() {
 namespace {
 
 CString TextOf(HWND h) {
+    if (!h) return CString();
+    // One request for the common short text; a text that fills the buffer may be longer.
+    char buffer[256];
+    int n = ::GetWindowTextA(h, buffer, sizeof buffer);
+    if (n >= 0 && n < static_cast<int>(sizeof buffer) - 2) return CString(buffer, n);
     CString s;
-    if (h) CWnd::FromHandle(h)->GetWindowText(s);
+    CWnd::FromHandle(h)->GetWindowText(s);
     return s;
 }
 
