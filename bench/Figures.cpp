@@ -5,6 +5,7 @@
 #include "Idle.h"
 #include "RoughBaseline.h"
 #include "dialogs/BenchMarkIds.h"
+#include "dialogs/GeoTolIds.h"
 #include "dialogs/RoughSignIds.h"
 #include "dialogs/WeldingIds.h"
 
@@ -38,6 +39,21 @@ std::vector<Figure> Figures() {
     std::vector<UINT> weldingSymbols = BitmapRange(IDB_WELDING_FIRST_RUN, IDB_WELDING_LAST_RUN);
     weldingSymbols.insert(weldingSymbols.begin(), IDB_WELDING_REFERENCE);
     const Palette welding{IDC_WELDING_SYMBOL, weldingSymbols, 26, 26, 3};
+    // The baseline needs each palette's pictures, not their order.
+    const Palette characteristics{IDC_SHAPE_SYMBOL, BitmapRange(IDB_SHAPE_NONE, IDB_SHAPE_TOTAL_RUNOUT), 30, 30, 3};
+    std::vector<UINT> materials = BitmapRange(IDB_MATERIAL_FREE_STATE, IDB_MATERIAL_MAXIMUM);
+    materials.insert(materials.begin(), IDB_SHAPE_NONE);
+    std::vector<UINT> modifiers = BitmapRange(IDB_MODIFIER_RIGHT_TO_LEFT, IDB_MODIFIER_CONVEX);
+    modifiers.insert(modifiers.begin(), IDB_SHAPE_NONE);
+    const std::vector<Palette> shapePalettes = {
+        characteristics,
+        {IDC_SHAPE_PREFIX, {IDB_SHAPE_NONE, IDB_PREFIX_DIAMETER, IDB_PREFIX_SPHERE}, 30, 30, 3},
+        {IDC_SHAPE_MODIFIER, modifiers, 30, 30, 1},
+        {IDC_SHAPE_MATERIAL, materials, 30, 30, 1},
+        {IDC_SHAPE_DATUM_MAT1, materials, 30, 30, 1},
+        {IDC_SHAPE_DATUM_MAT2, materials, 30, 30, 1},
+        {IDC_SHAPE_DATUM_MAT3, materials, 30, 30, 1},
+    };
     const Palette roughSymbols{IDC_ROUGH_SYMBOL, BitmapRange(IDB_ROUGH_SYMBOL_FIRST, IDB_ROUGH_LAY_FIRST - 1), 30, 30, 1};
     const Palette roughLays{IDC_ROUGH_LAY, BitmapRange(IDB_ROUGH_LAY_FIRST, IDB_ROUGH_LAY_LAST), 30, 30, 2};
     std::vector<Figure> figures = {
@@ -45,6 +61,9 @@ std::vector<Figure> Figures() {
         PaletteOpen("datum: type palette", Export("CallBenchMarkDlg"), IDD_BENCHMARK, datumTypes),
         DialogOpen("welding: open", Export("CallWeldingDlg"), IDD_WELDING, {welding}),
         PaletteOpen("welding: symbol palette", Export("CallWeldingDlg"), IDD_WELDING, welding),
+        DialogOpen("geometric tolerance: open", Export("CallShapePositionDlg"), IDD_SHAPE_POSITION, shapePalettes),
+        PaletteOpen("geometric tolerance: characteristic palette", Export("CallShapePositionDlg"), IDD_SHAPE_POSITION,
+                    characteristics),
         DialogOpen("roughness: open", Export("CallRoughSignDlg"), IDD_ROUGHSIGN, {roughSymbols, roughLays}),
         PaletteOpen("roughness: symbol palette", Export("CallRoughSignDlg"), IDD_ROUGHSIGN, roughSymbols),
         TypeInCombo("roughness: typed key, preview redrawn", Export("CallRoughSignDlg"), RunRawRoughDialog,
