@@ -2,7 +2,6 @@
 // own identifier, also over a combo box's inner edit and over a disabled control.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <vector>
 
 #include "TestDialogs.h"
@@ -41,20 +40,11 @@ BEGIN_MESSAGE_MAP(CTipsDlg, CDialog)
     ON_NOTIFY_EX_RANGE(TTN_NEEDTEXT, 0, 0xFFFF, OnNeedText)
 END_MESSAGE_MAP()
 
-// Rests the mouse on the window and returns the text of the tooltip that shows ("" if none).
+// The tip over the window; then the mouse goes away, so the tip goes.
 std::string TipOver(UiDriver& ui, HWND hWnd) {
+    std::string text = ui.TipOver(hWnd);
     POINT p = UiDriver::Center(hWnd);
-    ui.MoveTo(POINT{p.x - 2, p.y});
-    ui.MoveTo(p);
-    HWND shown = ui.WaitForWindow(
-        [](HWND h) {
-            char cls[64] = {};
-            ::GetClassNameA(h, cls, sizeof cls);
-            return strcmp(cls, TOOLTIPS_CLASSA) == 0 && ::IsWindowVisible(h) && !UiDriver::Text(h).empty();
-        },
-        5000);
-    std::string text = shown ? UiDriver::Text(shown) : std::string();
-    ui.MoveTo(POINT{p.x, p.y + 200});  // away, so the tip goes
+    ui.MoveTo(POINT{p.x, p.y + 200});
     return text;
 }
 
