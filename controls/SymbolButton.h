@@ -50,6 +50,7 @@ protected:
 
 private:
     void OpenPalette();
+    kelvora::SymbolCellSpacing CellSpacing() const { return {m_nCellWidth, m_nCellHeight, m_nGapX, m_nGapY}; }
 
     BOOL m_bFlat = FALSE;
     BOOL m_bDropMarker = TRUE;
