@@ -53,6 +53,30 @@ OpenCall Export(const char* name) {
     };
 }
 
+OpenCall ExportWithCode(const char* name, const char* text) {
+    return [name, text](HMODULE module) -> char* {
+        // The host's string object: the character pointer, with the string
+        // class's header (references, length, allocation) before the characters.
+        struct {
+            LONG refs;
+            int length, alloc;
+            char text[256];
+        } data = {1, lstrlenA(text), lstrlenA(text), {}};
+        lstrcpynA(data.text, text, sizeof data.text);
+        const char* object = data.text;
+        FARPROC proc = ::GetProcAddress(module, name);
+        using Call = char*(__stdcall*)(const char* const*);
+        return proc ? reinterpret_cast<Call>(reinterpret_cast<void (*)()>(proc))(&object) : nullptr;
+    };
+}
+
+void ClickCell(Driver& ui, HWND dialog, int gridId, int column, int cellWidth, int cellHeight) {
+    HWND grid = Driver::Item(dialog, gridId);
+    POINT p = {column * cellWidth + cellWidth / 2, cellHeight / 2};
+    ::ClientToScreen(grid, &p);
+    ui.ClickAt(p);
+}
+
 void PickSymbol(Driver& ui, HWND dialog, int buttonId, int cycle) {
     ui.Click(Driver::Item(dialog, buttonId));
     HWND palette = ui.WaitForPopup(dialog, 5000);

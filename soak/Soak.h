@@ -30,8 +30,12 @@ const std::vector<SoakDialog>& SoakDialogs();
 
 // An export without arguments that returns a block, called by name.
 OpenCall Export(const char* name);
+// An export that takes a host's string object (__stdcall), with this text.
+OpenCall ExportWithCode(const char* name, const char* text);
 // Opens the palette of the symbol button `buttonId` and picks a cell (cycle % cells).
 void PickSymbol(Driver& ui, HWND dialog, int buttonId, int cycle);
+// Clicks the first-row cell `column` of a grid control whose cells are cellWidth x cellHeight.
+void ClickCell(Driver& ui, HWND dialog, int gridId, int column, int cellWidth, int cellHeight);
 
 // The UI thread: a visible host window that owns the dialogs; installs the idle watch.
 HWND SoakHost();

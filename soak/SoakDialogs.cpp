@@ -2,6 +2,9 @@
 #include "Soak.h"
 
 #include "dialogs/BenchMarkIds.h"
+#include "dialogs/GeoTolIds.h"
+#include "dialogs/RoughSignIds.h"
+#include "dialogs/ToleranceIds.h"
 #include "dialogs/WeldingIds.h"
 
 namespace kvsoak {
@@ -12,6 +15,14 @@ const std::vector<SoakDialog>& SoakDialogs() {
          [](Driver& ui, HWND dlg, int cycle) { PickSymbol(ui, dlg, IDC_BENCHMARK_TYPE, cycle); }},
         {"welding", Export("CallWeldingDlg"),
          [](Driver& ui, HWND dlg, int cycle) { PickSymbol(ui, dlg, IDC_WELDING_SYMBOL, cycle); }},
+        {"roughness", Export("CallRoughSignDlg"),
+         [](Driver& ui, HWND dlg, int cycle) { PickSymbol(ui, dlg, IDC_ROUGH_SYMBOL, cycle); }},
+        {"geometric tolerance", Export("CallShapePositionDlg"),
+         [](Driver& ui, HWND dlg, int cycle) { PickSymbol(ui, dlg, IDC_SHAPE_SYMBOL, cycle); }},
+        {"tolerance", Export("CallToleranceDlg"),
+         [](Driver& ui, HWND dlg, int cycle) { ClickCell(ui, dlg, IDC_TOLERANCE_GRID, cycle % 6, 30, 20); }},
+        {"re-edit", ExportWithCode("EditDimensionCode", "{B0*A*}"),
+         [](Driver& ui, HWND dlg, int cycle) { PickSymbol(ui, dlg, IDC_BENCHMARK_TYPE, cycle); }},
     };
     return dialogs;
 }
