@@ -1,11 +1,35 @@
 #include "Soak.h"
 
 #include "bench/Host.h"
+#include "bench/Idle.h"
 
 namespace kvsoak {
 
 namespace {
 
+
+// The texts of another dialog in front (a message box), to say why a dialog stayed.
+struct FrontDialog {
+    HWND dialog;
+    std::string text;
+};
+
+BOOL CALLBACK FrontDialogProc(HWND h, LPARAM l) {
+    auto* f = reinterpret_cast<FrontDialog*>(l);
+    if (h == f->dialog || !::IsWindowVisible(h) || !kvmeasure::IsDialogWindow(h)) return TRUE;
+    for (HWND c = ::GetWindow(h, GW_CHILD); c; c = ::GetWindow(c, GW_HWNDNEXT)) {
+        char text[256] = {};
+        ::GetWindowTextA(c, text, sizeof text);
+        f->text += std::string(" [") + text + "]";
+    }
+    return FALSE;
+}
+
+std::string OtherDialogText(HWND dialog) {
+    FrontDialog find{dialog, {}};
+    ::EnumThreadWindows(kvmeasure::UiThread(), FrontDialogProc, reinterpret_cast<LPARAM>(&find));
+    return find.text.empty() ? std::string() : "; in front:" + find.text;
+}
 
 struct Cycle {
     const SoakDialog* dialog;
@@ -23,7 +47,7 @@ DWORD WINAPI DriveCycle(LPVOID p) {
     } else {
         c->dialog->use(driver, dlg, c->index);
         if (::IsWindowVisible(dlg)) driver.Click(Driver::Item(dlg, c->index % 2 ? IDCANCEL : IDOK));
-        if (!driver.WaitGone(dlg, 5000)) c->error = "the dialog did not close";
+        if (!driver.WaitGone(dlg, 5000)) c->error = "the dialog did not close" + OtherDialogText(dlg);
     }
     // Anything still open is cancelled, so that the run goes on.
     while (::WaitForSingleObject(c->returned, 2000) == WAIT_TIMEOUT) {
@@ -70,9 +94,11 @@ OpenCall ExportWithCode(const char* name, const char* text) {
     };
 }
 
-void ClickCell(Driver& ui, HWND dialog, int gridId, int column, int cellWidth, int cellHeight) {
+void ClickCell(Driver& ui, HWND dialog, int gridId, int columns, int rows, int cellWidth, int cellHeight) {
     HWND grid = Driver::Item(dialog, gridId);
-    POINT p = {column * cellWidth + cellWidth / 2, cellHeight / 2};
+    RECT client;
+    ::GetClientRect(grid, &client);
+    POINT p = {client.right / 2 + columns * cellWidth, client.bottom / 2 + rows * cellHeight};
     ::ClientToScreen(grid, &p);
     ui.ClickAt(p);
 }

@@ -20,7 +20,13 @@ const std::vector<SoakDialog>& SoakDialogs() {
         {"geometric tolerance", Export("CallShapePositionDlg"),
          [](Driver& ui, HWND dlg, int cycle) { PickSymbol(ui, dlg, IDC_SHAPE_SYMBOL, cycle); }},
         {"tolerance", Export("CallToleranceDlg"),
-         [](Driver& ui, HWND dlg, int cycle) { ClickCell(ui, dlg, IDC_TOLERANCE_GRID, cycle % 6, 30, 20); }},
+         [](Driver& ui, HWND dlg, int cycle) {
+             ui.Click(Driver::Item(dlg, IDC_TOLERANCE_BASESIZE));  // OK needs a basic size
+             ui.Type("30");
+             // Cells near the middle of the view until one holds a zone (the code field fills).
+             for (int i = 0; i < 25 && Driver::Text(Driver::Item(dlg, IDC_TOLERANCE_CODE)).empty(); ++i)
+                 ClickCell(ui, dlg, IDC_TOLERANCE_GRID, (cycle + i) % 5 - 2, i / 5 - 2, 30, 20);
+         }},
         {"re-edit", ExportWithCode("EditDimensionCode", "{B0*A*}"),
          [](Driver& ui, HWND dlg, int cycle) { PickSymbol(ui, dlg, IDC_BENCHMARK_TYPE, cycle); }},
     };
