@@ -51,9 +51,11 @@ void ShowShapePosition(kvtest::UiDriver& ui, HWND dialog, const Shot& shot) {
     ui.Key(VK_ESCAPE);
 }
 
-// Roughness: Rz chosen and a value typed, the preview showing both.
+// Roughness: the palette of basic symbols, then Rz chosen and a value typed,
+// the preview showing both.
 void ShowRoughness(kvtest::UiDriver& ui, HWND dialog, const Shot& shot) {
     shot("dialog");
+    ShowPalette(ui, dialog, 6302, shot);
     HWND param = ::GetDlgItem(dialog, 6305);
     ui.Click(param);
     ui.Key(VK_END);  // the last parameter, Rz
@@ -66,15 +68,63 @@ void ShowRoughness(kvtest::UiDriver& ui, HWND dialog, const Shot& shot) {
     shot("typed-value");
 }
 
+// Tolerance dialog: replaces a field's text by typing it.
+void Retype(kvtest::UiDriver& ui, HWND dialog, int id, const char* text) {
+    ui.Click(::GetDlgItem(dialog, id));
+    ui.Key(VK_END);
+    for (size_t n = kvtest::UiDriver::Text(::GetDlgItem(dialog, id)).size(); n > 0; --n) ui.Key(VK_BACK);
+    ui.Type(text);
+}
+
+// Tolerance dialog: picks a tolerance type from the drop-down list with the mouse.
+void ChooseToleranceType(kvtest::UiDriver& ui, HWND dialog, int type) {
+    HWND combo = ::GetDlgItem(dialog, 1029);
+    ui.Click(combo);
+    COMBOBOXINFO info = {};
+    info.cbSize = sizeof info;
+    if (!::GetComboBoxInfo(combo, &info)) return;
+    RECT item;
+    ::SendMessageA(info.hwndList, LB_GETITEMRECT, static_cast<WPARAM>(type), reinterpret_cast<LPARAM>(&item));
+    ui.ClickAt(kvtest::UiDriver::ClientToScreenPt(info.hwndList, (item.left + item.right) / 2,
+                                                  (item.top + item.bottom) / 2));
+}
+
+// A picture of the tolerance dialog once its fields have painted their new texts.
+void ShotPainted(HWND dialog, const Shot& shot, const char* name) {
+    ::RedrawWindow(dialog, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    shot(name);
+}
+
+// Tolerance: the shaft zones' grid with h7 at 30 mm, then the hole-basis fits
+// with H7/g6 and its clearances.
+void ShowTolerance(kvtest::UiDriver& ui, HWND dialog, const Shot& shot) {
+    shot("dialog");
+    Retype(ui, dialog, 1008, "30");
+    Retype(ui, dialog, 1009, "h7");
+    ShotPainted(dialog, shot, "zone-grid");
+    ChooseToleranceType(ui, dialog, 3);
+    ShotPainted(dialog, shot, "fit-grid");
+    Retype(ui, dialog, 1009, "H7/g6");
+    ShotPainted(dialog, shot, "fit-deviations");
+}
+
+// Tolerance with the host's basic size: a shaft-basis fit at that size, shown as a fraction.
+void ShowToleranceWithSize(kvtest::UiDriver& ui, HWND dialog, const Shot& shot) {
+    ChooseToleranceType(ui, dialog, 2);
+    Retype(ui, dialog, 1009, "G7/h6");
+    ui.ClickAt(kvtest::UiDriver::Center(::GetDlgItem(dialog, 1136)));
+    ShotPainted(dialog, shot, "fit-with-size");
+}
+
 }  // namespace
 
 const DemoDialog kDemoDialogs[] = {
     {"基准符号", "CallBenchMarkDlg", nullptr, ShowDatum},
     {"表面粗糙度", "CallRoughSignDlg", nullptr, ShowRoughness},
     {"形位公差", "CallShapePositionDlg", nullptr, ShowShapePosition},
-    {"尺寸公差", "CallToleranceDlg", nullptr, ShowDialog},
+    {"尺寸公差", "CallToleranceDlg", nullptr, ShowTolerance},
     {"焊接符号", "CallWeldingDlg", nullptr, ShowWelding},
-    {"尺寸公差 (基本尺寸 50)", "CallToleranceDlgWithBaseDim", "50", ShowDialog},
+    {"尺寸公差 (基本尺寸 50)", "CallToleranceDlgWithBaseDim", "50", ShowToleranceWithSize},
     {"重新编辑 {B0*A*}", "EditDimensionCode", "{B0*A*}", ShowDialog},
 };
 const int kDemoDialogCount = sizeof kDemoDialogs / sizeof kDemoDialogs[0];

@@ -170,6 +170,17 @@ int RunTour(const std::string& folder) {
         ::CloseHandle(step.done);
     }
     demo::SaveCodeDrawings(folder, saved);
+    // The host window itself, drawing a code it received.
+    ::SetWindowTextA(g_result, "{SL2*#*P1*0.1**M1*#*A**#*B**}");
+    ::SetWindowTextA(g_drawing, "{SL2*#*P1*0.1**M1*#*A**#*B**}");
+    ::RedrawWindow(g_main, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    RECT r;
+    ::GetWindowRect(g_main, &r);
+    demo::DibPicture host(r.right - r.left, r.bottom - r.top);
+    HDC screen = ::GetDC(nullptr);
+    ::BitBlt(host.Dc(), 0, 0, r.right - r.left, r.bottom - r.top, screen, r.left, r.top, SRCCOPY);
+    ::ReleaseDC(nullptr, screen);
+    if (host.SavePng(folder + "\\host-drawing.png")) saved.push_back(folder + "\\host-drawing.png");
     for (const std::string& s : saved) printf("%s\n", s.c_str());
     printf("%u screenshots in %s\n", static_cast<unsigned>(saved.size()), folder.c_str());
     return saved.empty() ? 1 : 0;

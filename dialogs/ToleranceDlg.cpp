@@ -172,8 +172,10 @@ BOOL CToleranceDlg::LoadLayoutSection(int nType) {
 
 // ---------------------------------------------------------------- deviations
 
+// Every caller has just exchanged the fields with the members, so the members
+// hold what the fields show and are not taken again: a keystroke runs one
+// exchange each way.
 void CToleranceDlg::UpdateDeviations() {
-    UpdateData(TRUE);
     tolerance::Lookup result =
         tolerance::DeviationTexts(m_szTablePath, m_strTolCode, m_dBaseSize, &m_strUpper, &m_strLower);
     if (result == tolerance::Lookup::CannotOpen) {

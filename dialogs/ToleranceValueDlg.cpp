@@ -46,9 +46,6 @@ void CToleranceValueDlg::Open(CWnd* pTarget, const CString& strFile, int nFirstG
     }
     m_cbGrade.SetCurSel(kInitialGradeIndex);
     OnSelEndOkGrade();
-    // Rows kept from an earlier table (this one could not be read) are offered unselected,
-    // so that a click on any of them is a pick.
-    m_lbValues.SetCurSel(-1);
 
     CRect target, picker;
     pTarget->GetWindowRect(&target);

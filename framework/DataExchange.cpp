@@ -1,5 +1,7 @@
 #include "DataExchange.h"
 
+#include "NumberText.h"
+
 #include <cerrno>
 #include <cfloat>
 #include <cstdlib>
@@ -28,8 +30,13 @@ void CDataExchange::Fail() {
 namespace {
 
 CString TextOf(HWND h) {
+    if (!h) return CString();
+    // One request for the common short text; a text that fills the buffer may be longer.
+    char buffer[256];
+    int n = ::GetWindowTextA(h, buffer, sizeof buffer);
+    if (n >= 0 && n < static_cast<int>(sizeof buffer) - 2) return CString(buffer, n);
     CString s;
-    if (h) CWnd::FromHandle(h)->GetWindowText(s);
+    CWnd::FromHandle(h)->GetWindowText(s);
     return s;
 }
 
@@ -58,17 +65,7 @@ bool ParseLong(const CString& text, long& out) {
     return true;
 }
 
-bool ParseDouble(const CString& text, double& out) {
-    const char* s = text;
-    char* end = nullptr;
-    errno = 0;
-    double v = strtod(s, &end);
-    if (end == s || errno == ERANGE) return false;
-    while (*end == ' ' || *end == '\t') ++end;
-    if (*end) return false;
-    out = v;
-    return true;
-}
+bool ParseDouble(const CString& text, double& out) { return AfxParseDecimal(text, &out); }
 
 const char kNeedInteger[] = "请输入一个整数。";
 const char kNeedNumber[] = "请输入一个数字。";
@@ -156,18 +153,31 @@ void DDX_LBIndex(CDataExchange* pDX, int nIDC, int& index) {
 }
 void DDX_Check(CDataExchange* pDX, int nIDC, int& value) { ExchangeByMessage(pDX, nIDC, value, BM_GETCHECK, BM_SETCHECK); }
 
+namespace {
+bool IsRadioButton(HWND h) {
+    char cls[16] = {};
+    ::GetClassNameA(h, cls, sizeof cls);
+    if (lstrcmpiA(cls, "Button") != 0) return false;
+    DWORD type = static_cast<DWORD>(::GetWindowLongA(h, GWL_STYLE)) & BS_TYPEMASK;
+    return type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON;
+}
+}  // namespace
+
 void DDX_Radio(CDataExchange* pDX, int nIDC, int& value) {
     HWND h = pDX->PrepareCtrl(nIDC);
     if (pDX->m_bSaveAndValidate) value = -1;
     int index = 0;
-    // The group runs from nIDC to the next control with WS_GROUP.
-    for (HWND b = h; b; b = ::GetWindow(b, GW_HWNDNEXT), ++index) {
+    // The group runs from nIDC to the next control with WS_GROUP; only its
+    // radio buttons count (labels and the like may stand between them).
+    for (HWND b = h; b; b = ::GetWindow(b, GW_HWNDNEXT)) {
         if (b != h && (::GetWindowLongA(b, GWL_STYLE) & WS_GROUP)) break;
+        if (!IsRadioButton(b)) continue;
         if (pDX->m_bSaveAndValidate) {
             if (::SendMessageA(b, BM_GETCHECK, 0, 0) == BST_CHECKED) value = index;
         } else {
             ::SendMessageA(b, BM_SETCHECK, index == value ? BST_CHECKED : BST_UNCHECKED, 0);
         }
+        ++index;
     }
 }
 

@@ -28,6 +28,7 @@ void DDX_Text(CDataExchange* pDX, int nIDC, int& value);
 void DDX_Text(CDataExchange* pDX, int nIDC, UINT& value);
 void DDX_Text(CDataExchange* pDX, int nIDC, long& value);
 void DDX_Text(CDataExchange* pDX, int nIDC, DWORD& value);
+// Numbers: plain decimal text only (no "nan", "inf" or hexadecimal).
 void DDX_Text(CDataExchange* pDX, int nIDC, double& value);
 void DDX_Text(CDataExchange* pDX, int nIDC, float& value);
 // Combo box text: on save the text of its edit field (a typed text counts),
@@ -37,7 +38,8 @@ void DDX_CBString(CDataExchange* pDX, int nIDC, CString& value);
 void DDX_CBIndex(CDataExchange* pDX, int nIDC, int& index);
 void DDX_LBIndex(CDataExchange* pDX, int nIDC, int& index);
 void DDX_Check(CDataExchange* pDX, int nIDC, int& value);
-// Index of the checked button in the group that starts at nIDC (-1: none).
+// Index of the checked radio button among the radio buttons of the group
+// that starts at nIDC (-1: none); other controls in the group do not count.
 void DDX_Radio(CDataExchange* pDX, int nIDC, int& value);
 void DDV_MaxChars(CDataExchange* pDX, const CString& value, int nChars);
 void DDV_MinMaxInt(CDataExchange* pDX, int value, int minVal, int maxVal);

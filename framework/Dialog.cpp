@@ -14,10 +14,16 @@ INT_PTR CALLBACK AfxDlgProc(HWND hWnd, UINT message, WPARAM, LPARAM) {
     // Everything but the initialisation goes through the message maps
     // (the dialog window is subclassed); this only starts OnInitDialog.
     if (message != WM_INITDIALOG) return FALSE;
-    auto* pDlg = dynamic_cast<CDialog*>(CWnd::FromHandlePermanent(hWnd));
-    if (!pDlg) return TRUE;
     try {
-        return pDlg->OnInitDialog();
+        auto* pDlg = dynamic_cast<CDialog*>(CWnd::FromHandlePermanent(hWnd));
+        if (!pDlg) return TRUE;
+        try {
+            return pDlg->OnInitDialog();
+        } catch (...) {
+            // A dialog that could not initialise does not run (DoModal answers -1).
+            pDlg->m_bInitFailed = true;
+            return TRUE;
+        }
     } catch (...) {
         return TRUE;
     }
@@ -30,10 +36,13 @@ HWND CDialog::CreateFromTemplate(HWND hOwner) {
     HGLOBAL hTemplate = ::LoadResource(hInst, hRes);
     auto* pTemplate = static_cast<LPCDLGTEMPLATEA>(::LockResource(hTemplate));
     if (!pTemplate) return nullptr;
-    AfxHookWindowCreate(this);
+    m_bInitFailed = false;
+    // The module's templates name no class of their own: dialogs are "#32770".
+    AfxHookWindowCreate(this, "#32770", hOwner);
     HWND h = ::CreateDialogIndirectParamA(hInst, pTemplate, hOwner, AfxDlgProc, 0);
     AfxUnhookWindowCreate();
-    if (h && m_hWnd != h) {
+    if (m_hWnd != h) Detach();  // bound to a window that is not the one created
+    if (h && (!m_hWnd || m_bInitFailed)) {
         ::DestroyWindow(h);  // not bound: its buttons could never end the run
         return nullptr;
     }
@@ -69,10 +78,10 @@ INT_PTR CDialog::DoModal() {
 
 BOOL CDialog::Create(UINT nIDTemplate, CWnd* pParentWnd) {
     m_nIDTemplate = nIDTemplate;
-    m_pParentWnd = pParentWnd;
+    if (pParentWnd) m_pParentWnd = pParentWnd;
     m_bModeless = true;
-    HWND hOwner = CWnd::GetSafeOwner(pParentWnd ? pParentWnd->m_hWnd : nullptr, nullptr);
-    return CreateFromTemplate(hOwner) != nullptr;
+    // The parent given, as it is: a child-style template becomes its child.
+    return CreateFromTemplate(m_pParentWnd ? m_pParentWnd->m_hWnd : nullptr) != nullptr;
 }
 
 void CDialog::EndDialog(int nResult) {

@@ -10,7 +10,8 @@ public:
 
     // Runs the dialog: IDOK, IDCANCEL or the EndDialog value; -1 if it could not be created.
     virtual INT_PTR DoModal();
-    // Modeless dialog with the given parent (or the safe owner when none).
+    // Modeless dialog with exactly the parent given here or else to the
+    // constructor (neither: a top-level window without owner).
     BOOL Create(UINT nIDTemplate, CWnd* pParentWnd = nullptr);
     void EndDialog(int nResult);
 
@@ -35,6 +36,7 @@ protected:
 private:
     friend INT_PTR CALLBACK AfxDlgProc(HWND, UINT, WPARAM, LPARAM);
     HWND CreateFromTemplate(HWND hOwner);
+    bool m_bInitFailed = false;  // OnInitDialog threw
 };
 
 INT_PTR CALLBACK AfxDlgProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);

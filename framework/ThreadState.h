@@ -2,6 +2,7 @@
 // locals) so that the module can be loaded and unloaded repeatedly.
 #pragma once
 #include <unordered_map>
+#include <vector>
 #include "Win.h"
 
 class CWnd;
@@ -12,6 +13,9 @@ struct AFX_THREAD_STATE {
     std::unordered_map<HWND, CWnd*> m_permanentMap; // objects bound to windows
     std::unordered_map<HWND, CWnd*> m_tempMap;      // wrappers for windows nobody bound
     CWnd* m_pWndInit = nullptr;                   // object waiting for its window to be created
+    LPCSTR m_lpszInitClass = nullptr;             // ... its class (name or atom; null: any)
+    HWND m_hWndInitParent = nullptr;              // ... and its parent or owner
+    std::vector<HWND> m_dyingWindows;             // windows their objects' destructors are destroying
     HHOOK m_hHookCbt = nullptr;
     HWND m_hLockoutNotifyWindow = nullptr;        // window exchanging data with its controls
     MSG m_lastSentMsg = {};                       // message being handled, for Default()

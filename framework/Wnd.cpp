@@ -9,12 +9,29 @@
 
 CWnd::CWnd() = default;
 
+namespace {
+// The procedure a window had before ours, kept on the window itself so that
+// it still reaches it while ours runs for it unbound (another subclasser on top).
+const char kSuperProcProp[] = "Kv.SuperProc";
+
+WNDPROC SuperProcOf(HWND hWnd) { return reinterpret_cast<WNDPROC>(::GetPropA(hWnd, kSuperProcProp)); }
+
+// Whether a message is about a window that its object's destructor is
+// destroying (its parent's notifications, focus and activation changes).
+bool IsAboutDyingWindow(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
+}  // namespace
+
 CWnd::~CWnd() {
     if (!m_hWnd || m_bTemporary) return;
-    // Messages sent while the window goes away must not reach a half-destroyed
-    // object: hand the window back to its previous procedure first.
-    HWND h = UnsubclassWindow();
-    if (::IsWindow(h)) ::DestroyWindow(h);
+    // The derived parts of this object are gone already: end the binding first,
+    // so the messages of the destruction reach the window's own procedure.
+    HWND h = m_hWnd;
+    EndBinding();
+    if (!::IsWindow(h)) return;
+    auto& dying = AfxGetThreadState()->m_dyingWindows;
+    dying.push_back(h);
+    ::DestroyWindow(h);
+    dying.pop_back();
 }
 
 CWnd* CWnd::FromHandlePermanent(HWND hWnd) {
@@ -67,14 +84,27 @@ BOOL CWnd::Attach(HWND hWnd) {
 
 HWND CWnd::Detach() {
     HWND h = m_hWnd;
-    UnbindHandle();
+    EndBinding();
     return h;
 }
 
 void CWnd::InstallWndProc() {
     WNDPROC old = reinterpret_cast<WNDPROC>(
         ::SetWindowLongPtrA(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&AfxWndProc)));
-    if (old != &AfxWndProc) m_pfnSuper = old;
+    // Ours already (bound before, under another subclasser now): the original stays.
+    m_pfnSuper = old != &AfxWndProc ? old : SuperProcOf(m_hWnd);
+    ::SetPropA(m_hWnd, kSuperProcProp, reinterpret_cast<HANDLE>(m_pfnSuper));
+}
+
+void CWnd::EndBinding() {
+    if (!m_hWnd) return;
+    if (m_pfnSuper &&
+        reinterpret_cast<WNDPROC>(::GetWindowLongPtrA(m_hWnd, GWLP_WNDPROC)) == &AfxWndProc) {
+        ::SetWindowLongPtrA(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_pfnSuper));
+        ::RemovePropA(m_hWnd, kSuperProcProp);
+    }
+    m_pfnSuper = nullptr;
+    UnbindHandle();
 }
 
 BOOL CWnd::SubclassWindow(HWND hWnd) {
@@ -89,17 +119,11 @@ BOOL CWnd::SubclassDlgItem(UINT nID, CWnd* pParent) {
     return h ? SubclassWindow(h) : FALSE;
 }
 
-HWND CWnd::UnsubclassWindow() {
-    if (!m_hWnd) return nullptr;
-    if (m_pfnSuper &&
-        reinterpret_cast<WNDPROC>(::GetWindowLongPtrA(m_hWnd, GWLP_WNDPROC)) == &AfxWndProc)
-        ::SetWindowLongPtrA(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_pfnSuper));
-    m_pfnSuper = nullptr;
-    return Detach();
-}
+HWND CWnd::UnsubclassWindow() { return Detach(); }
 
 void CWnd::FinishNcDestroy() {
-    UnsubclassWindow();
+    ::RemovePropA(m_hWnd, kSuperProcProp);
+    EndBinding();
     m_hWndToolTip = nullptr;  // an owned popup: gone with the window
     // A window destroyed from outside (say with its owner) ends its modal run,
     // which then reports no confirmation.
@@ -112,27 +136,45 @@ void CWnd::FinishNcDestroy() {
 
 // ---------------------------------------------------------------- creation
 
+namespace {
+bool IsClass(HWND hWnd, LPCSTR lpszClass) {
+    if (IS_INTRESOURCE(lpszClass))
+        return ::GetClassLongA(hWnd, GCW_ATOM) == static_cast<DWORD>(reinterpret_cast<UINT_PTR>(lpszClass));
+    char name[256] = {};
+    ::GetClassNameA(hWnd, name, sizeof name);
+    return lstrcmpiA(name, lpszClass) == 0;
+}
+}  // namespace
+
 LRESULT CALLBACK AfxCbtFilterHook(int code, WPARAM wParam, LPARAM lParam) {
-    AFX_THREAD_STATE* ts = AfxGetThreadState();
-    if (code == HCBT_CREATEWND && ts->m_pWndInit) {
-        CWnd* pWnd = ts->m_pWndInit;
-        ts->m_pWndInit = nullptr;  // only the first window of the creation call is ours
-        try {
-            if (pWnd->Attach(reinterpret_cast<HWND>(wParam))) {
-                pWnd->PreSubclassWindow();
-                pWnd->InstallWndProc();
+    try {
+        AFX_THREAD_STATE* ts = AfxGetThreadState();
+        if (code == HCBT_CREATEWND && ts->m_pWndInit) {
+            HWND hWnd = reinterpret_cast<HWND>(wParam);
+            const CREATESTRUCTA* cs = reinterpret_cast<CBT_CREATEWNDA*>(lParam)->lpcs;
+            // Only the window being created is ours, not one that is made on the way.
+            if (!ts->m_lpszInitClass ||
+                (cs->hwndParent == ts->m_hWndInitParent && IsClass(hWnd, ts->m_lpszInitClass))) {
+                CWnd* pWnd = ts->m_pWndInit;
+                ts->m_pWndInit = nullptr;
+                if (pWnd->Attach(hWnd)) {
+                    pWnd->PreSubclassWindow();
+                    pWnd->InstallWndProc();
+                }
             }
-        } catch (...) {
         }
+    } catch (...) {
     }
-    return ::CallNextHookEx(ts->m_hHookCbt, code, wParam, lParam);
+    return ::CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
-void AfxHookWindowCreate(CWnd* pWnd) {
+void AfxHookWindowCreate(CWnd* pWnd, LPCSTR lpszClass, HWND hWndParent) {
     AFX_THREAD_STATE* ts = AfxGetThreadState();
     if (!ts->m_hHookCbt)
         ts->m_hHookCbt = ::SetWindowsHookExA(WH_CBT, AfxCbtFilterHook, nullptr, ::GetCurrentThreadId());
     ts->m_pWndInit = pWnd;
+    ts->m_lpszInitClass = lpszClass;
+    ts->m_hWndInitParent = hWndParent;
 }
 
 void AfxUnhookWindowCreate() {
@@ -142,16 +184,18 @@ void AfxUnhookWindowCreate() {
         ts->m_hHookCbt = nullptr;
     }
     ts->m_pWndInit = nullptr;
+    ts->m_lpszInitClass = nullptr;
 }
 
 BOOL CWnd::CreateEx(DWORD dwExStyle, LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyle, int x, int y,
                     int cx, int cy, HWND hWndParent, HMENU nIDorHMenu, LPVOID lpParam) {
     if (m_hWnd) return FALSE;
-    AfxHookWindowCreate(this);
+    AfxHookWindowCreate(this, lpszClassName, hWndParent);
     HWND h = ::CreateWindowExA(dwExStyle, lpszClassName, lpszWindowName, dwStyle, x, y, cx, cy, hWndParent,
                                nIDorHMenu, AfxGetInstanceHandle(), lpParam);
     AfxUnhookWindowCreate();
-    if (h && m_hWnd != h) {
+    if (m_hWnd != h) EndBinding();  // bound to a window that is not the one created
+    if (h && !m_hWnd) {
         ::DestroyWindow(h);  // created but not bound: nobody would handle it
         return FALSE;
     }
@@ -225,25 +269,45 @@ const AFX_MSGMAP* CWnd::GetThisMessageMap() {
 
 const AFX_MSGMAP* CWnd::GetMessageMap() const { return GetThisMessageMap(); }
 
-LRESULT CALLBACK AfxWndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
+namespace {
+// What a window procedure answers when a handler fails: creation refused,
+// otherwise "not done".
+LRESULT FailureResult(UINT message) { return message == WM_CREATE ? -1 : 0; }
+
+LRESULT CallUnbound(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    WNDPROC super = SuperProcOf(hWnd);
+    if (!super) return ::DefWindowProcA(hWnd, message, wParam, lParam);
+    LRESULT r = ::CallWindowProcA(super, hWnd, message, wParam, lParam);
+    if (message == WM_NCDESTROY) ::RemovePropA(hWnd, kSuperProcProp);
+    return r;
+}
+
+}  // namespace
+
+LRESULT CWnd::DispatchToObject(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
     AFX_MANAGE_STATE(AfxGetStaticModuleState());
     CWnd* pWnd = CWnd::FromHandlePermanent(hWnd);
-    if (!pWnd) return ::DefWindowProcA(hWnd, message, wParam, lParam);
+    if (!pWnd) return CallUnbound(hWnd, message, wParam, lParam);
 
     AFX_THREAD_STATE* ts = AfxGetThreadState();
-    MSG saved = ts->m_lastSentMsg;
+    struct LastMessage {
+        MSG& current;
+        MSG saved;
+        ~LastMessage() { current = saved; }
+    } last{ts->m_lastSentMsg, ts->m_lastSentMsg};
     ts->m_lastSentMsg.hwnd = hWnd;
     ts->m_lastSentMsg.message = message;
     ts->m_lastSentMsg.wParam = wParam;
     ts->m_lastSentMsg.lParam = lParam;
-    LRESULT result = 0;
-    // No exception may unwind into the system's frames.
+    LRESULT result = FailureResult(message);
     try {
-        result = pWnd->WindowProc(message, wParam, lParam);
+        if (!ts->m_dyingWindows.empty() && IsAboutDyingWindow(hWnd, message, wParam, lParam))
+            result = pWnd->Default();
+        else
+            result = pWnd->WindowProc(message, wParam, lParam);
     } catch (...) {
-        result = 0;
+        result = FailureResult(message);
     }
-    ts->m_lastSentMsg = saved;
     if (message == WM_NCDESTROY && CWnd::FromHandlePermanent(hWnd) == pWnd) {
         try {
             pWnd->FinishNcDestroy();
@@ -251,6 +315,16 @@ LRESULT CALLBACK AfxWndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPara
         }
     }
     return result;
+}
+
+LRESULT CALLBACK AfxWndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    // No exception may unwind into the system's frames, not even one from
+    // switching the state or allocating the thread's state.
+    try {
+        return CWnd::DispatchToObject(hWnd, message, wParam, lParam);
+    } catch (...) {
+        return FailureResult(message);
+    }
 }
 
 LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -378,6 +452,29 @@ static HWND ChildOfMessage(HWND hParent, UINT message, WPARAM wParam, LPARAM lPa
         return nullptr;
     }
 }
+
+namespace {
+bool IsDyingOrInside(HWND h, const std::vector<HWND>& dying) {
+    for (HWND d : dying)
+        if (h && (h == d || ::IsChild(d, h))) return true;
+    return false;
+}
+
+bool IsAboutDyingWindow(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    const auto& dying = AfxGetThreadState()->m_dyingWindows;
+    switch (message) {
+    case WM_PARENTNOTIFY:
+        return IsDyingOrInside(reinterpret_cast<HWND>(lParam), dying);
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+        return IsDyingOrInside(reinterpret_cast<HWND>(wParam), dying);
+    case WM_ACTIVATE:
+        return IsDyingOrInside(reinterpret_cast<HWND>(lParam), dying);
+    default:
+        return IsDyingOrInside(ChildOfMessage(hWnd, message, wParam, lParam), dying);
+    }
+}
+}  // namespace
 
 BOOL CWnd::ReflectChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
     CWnd* pChild = FromHandlePermanent(ChildOfMessage(m_hWnd, message, wParam, lParam));

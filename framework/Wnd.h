@@ -11,6 +11,10 @@ class CDataExchange;
 class CWnd : public CObject {
 public:
     CWnd();
+    // An object that goes while its window lives first lets the window go
+    // (no handler of the object runs from then on, notifications about the
+    // window to a parent get default processing), then destroys it; there is
+    // no PostNcDestroy on that path.
     ~CWnd() override;
     CWnd(const CWnd&) = delete;
     CWnd& operator=(const CWnd&) = delete;
@@ -23,7 +27,11 @@ public:
     static CWnd* FromHandle(HWND hWnd);           // bound object or a temporary wrapper
     static CWnd* FromHandlePermanent(HWND hWnd);  // bound object or null
     static void DeleteTempMap();
+    // Attach binds without subclassing: the window's messages do not come
+    // here, so the binding lasts until Detach or the object's end.
     BOOL Attach(HWND hWnd);
+    // Detach and UnsubclassWindow end the binding and give the window back its
+    // own procedure; the window lives on.
     HWND Detach();
     BOOL SubclassWindow(HWND hWnd);
     BOOL SubclassDlgItem(UINT nID, CWnd* pParent);
@@ -192,8 +200,13 @@ protected:
 private:
     friend LRESULT CALLBACK AfxWndProc(HWND, UINT, WPARAM, LPARAM);
     friend LRESULT CALLBACK AfxCbtFilterHook(int, WPARAM, LPARAM);
+    // The body of AfxWndProc: the bound object's handlers, or the window's own procedure.
+    static LRESULT DispatchToObject(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
     void BindHandle(HWND hWnd);
     void UnbindHandle();
+    // Ends the binding: our procedure comes off the window when it is on top
+    // (under another subclasser the window keeps calling it and is forwarded).
+    void EndBinding();
     void InstallWndProc();
     void FinishNcDestroy();
     void RelayToolTipEvent(const MSG* pMsg);
@@ -202,8 +215,11 @@ private:
 
 LRESULT CALLBACK AfxWndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
 
-// Window creation goes through these so the object is bound before the first message.
-void AfxHookWindowCreate(CWnd* pWnd);
+// Window creation goes through these so the object is bound before the first
+// message. Only the window of the class and parent given is bound (other
+// windows, an input method's say, may be created on the thread meanwhile);
+// without a class the first window created is.
+void AfxHookWindowCreate(CWnd* pWnd, LPCSTR lpszClass = nullptr, HWND hWndParent = nullptr);
 void AfxUnhookWindowCreate();
 
 // Registers (once per process) a window class with DefWindowProc as its

@@ -4,6 +4,7 @@
 #include "dialogs/BenchMarkDlg.h"
 #include "dialogs/RoughSignDlg.h"
 #include "dialogs/ShapePositionDlg.h"
+#include "dialogs/ToleranceDlg.h"
 #include "module/ExportProtocol.h"
 
 namespace {
@@ -13,6 +14,15 @@ namespace {
 template <class Dialog>
 char* RunWithCode(CString Dialog::*member, const CString& code) {
     return kelvora::RunDialogForCode(member, [&](Dialog& dialog) { dialog.*member = code; });
+}
+
+// The tolerance dialog as its plain opener runs it: tolerance code form,
+// default data paths; only the code member is set.
+char* RunTolerance(const CString& code) {
+    return kelvora::RunDialogForCode(&CToleranceDlg::m_strResult, [&](CToleranceDlg& dialog) {
+        dialog.m_nMode = 0;
+        dialog.m_strResult = code;
+    });
 }
 
 }  // namespace
@@ -33,6 +43,9 @@ extern "C" char* __stdcall EditDimensionCode(const CString& stored) {
         case 'S':
         case 's':
             return RunWithCode(&CShapePositionDlg::m_strResult, code);
+        case 'T':
+        case 't':
+            return RunTolerance(code);
         default:
             // Other families (welding, label texts) come back unchanged, in a block of their own.
             return kelvora::CopyToProcessHeap(code);

@@ -1,34 +1,63 @@
 // One line per dialog: its name, how it opens, and how its main control is used.
 #include "Soak.h"
 
+#include <cstring>
+
 #include "dialogs/BenchMarkIds.h"
 #include "dialogs/GeoTolIds.h"
 #include "dialogs/RoughSignIds.h"
-#include "dialogs/ToleranceIds.h"
 #include "dialogs/WeldingIds.h"
 
 namespace kvsoak {
+
+namespace {
+
+// Geometric tolerance: a characteristic with a value table, "...", then a row
+// of the picker (or Esc when it has none; a missing table's message is confirmed).
+void OpenValuePicker(Driver& ui, HWND dlg, int cycle) {
+    const int withTable[] = {1, 2, 3, 5, 7, 9, 10, 11, 12, 13, 14};
+    PickSymbol(ui, dlg, IDC_SHAPE_SYMBOL, withTable[cycle % 11]);
+    ui.Click(Driver::Item(dlg, IDC_SHAPE_BROWSE));
+    auto shown = [](HWND h) {  // the picker or the message box
+        char cls[16] = {}, caption[16] = {};
+        ::GetClassNameA(h, cls, sizeof cls);
+        ::GetWindowTextA(h, caption, sizeof caption);
+        return strcmp(cls, "#32770") == 0 && ::IsWindowVisible(h) &&
+               (::GetDlgItem(h, IDC_VALUE_ROWS) || strcmp(caption, "工程标注") == 0);
+    };
+    HWND w = ui.WaitForWindow(shown, 5000);
+    if (w && !::GetDlgItem(w, IDC_VALUE_ROWS)) {
+        ui.Key(VK_RETURN);
+        ui.WaitGone(w, 5000);
+        w = ui.WaitForWindow(shown, 5000);
+    }
+    HWND rows = w ? ::GetDlgItem(w, IDC_VALUE_ROWS) : nullptr;
+    if (!rows) return;
+    RECT r = {};
+    if (::SendMessageA(rows, LB_GETITEMRECT, cycle % 5, reinterpret_cast<LPARAM>(&r)) == LB_ERR) {
+        ui.Key(VK_ESCAPE);
+        return;
+    }
+    POINT p = {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    ::ClientToScreen(rows, &p);
+    ui.ClickAt(p);
+}
+
+}  // namespace
 
 const std::vector<SoakDialog>& SoakDialogs() {
     static const std::vector<SoakDialog> dialogs = {
         {"datum", Export("CallBenchMarkDlg"),
          [](Driver& ui, HWND dlg, int cycle) { PickSymbol(ui, dlg, IDC_BENCHMARK_TYPE, cycle); }},
+        {"roughness", Export("CallRoughSignDlg"),
+         [](Driver& ui, HWND dlg, int cycle) {
+             PickSymbol(ui, dlg, IDC_ROUGH_SYMBOL, cycle);
+             ui.Click(::FindWindowExA(Driver::Item(dlg, IDC_ROUGH_VALUE1), nullptr, "Edit", nullptr));
+             ui.Key('5');  // the preview redrawn with the longer value
+         }},
         {"welding", Export("CallWeldingDlg"),
          [](Driver& ui, HWND dlg, int cycle) { PickSymbol(ui, dlg, IDC_WELDING_SYMBOL, cycle); }},
-        {"roughness", Export("CallRoughSignDlg"),
-         [](Driver& ui, HWND dlg, int cycle) { PickSymbol(ui, dlg, IDC_ROUGH_SYMBOL, cycle); }},
-        {"geometric tolerance", Export("CallShapePositionDlg"),
-         [](Driver& ui, HWND dlg, int cycle) { PickSymbol(ui, dlg, IDC_SHAPE_SYMBOL, cycle); }},
-        {"tolerance", Export("CallToleranceDlg"),
-         [](Driver& ui, HWND dlg, int cycle) {
-             ui.Click(Driver::Item(dlg, IDC_TOLERANCE_BASESIZE));  // OK needs a basic size
-             ui.Type("30");
-             // Cells near the middle of the view until one holds a zone (the code field fills).
-             for (int i = 0; i < 25 && Driver::Text(Driver::Item(dlg, IDC_TOLERANCE_CODE)).empty(); ++i)
-                 ClickCell(ui, dlg, IDC_TOLERANCE_GRID, (cycle + i) % 5 - 2, i / 5 - 2, 30, 20);
-         }},
-        {"re-edit", ExportWithCode("EditDimensionCode", "{B0*A*}"),
-         [](Driver& ui, HWND dlg, int cycle) { PickSymbol(ui, dlg, IDC_BENCHMARK_TYPE, cycle); }},
+        {"geometric tolerance", Export("CallShapePositionDlg"), OpenValuePicker},
     };
     return dialogs;
 }

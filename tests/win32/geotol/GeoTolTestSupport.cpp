@@ -35,7 +35,7 @@ void GeoTolTest::SetUp() {
     ASSERT_TRUE(::GetWindowsDirectoryA(path, MAX_PATH));
     m_windows = path;
     ASSERT_TRUE(::GetTempPathA(MAX_PATH, path));
-    m_lunetDir = std::string(path) + "KvGeoTol";
+    m_lunetDir = std::string(path) + "KvGeoTol乗";  // ends in the trail byte 0x5C
     ::CreateDirectoryA(m_lunetDir.c_str(), nullptr);
     ::CreateDirectoryA((m_lunetDir + "\\Dat").c_str(), nullptr);
     for (const char* name : kPointerFiles) {

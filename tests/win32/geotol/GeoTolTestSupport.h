@@ -17,9 +17,10 @@ typedef char* (*DialogExport)();
 char* CallDefault();  // CallShapePositionDlg by name
 char* CallLunet();    // CallShapePositionDlgForLunet by ordinal
 
-// Points "ormisk.txt" at the build directory, whose Dat\ holds the generated
-// tables, and "lunet.txt" at a fresh directory whose Dat\ holds the small
-// tables a test writes; the pointer files found are put back afterwards.
+// Points "ormisk.txt" at the build directory, whose Dat folder holds the
+// generated tables, and "lunet.txt" at a fresh directory with a GBK name whose
+// Dat folder holds the small tables a test writes; the pointer files found are
+// put back afterwards.
 class GeoTolTest : public testing::Test {
 protected:
     void SetUp() override;

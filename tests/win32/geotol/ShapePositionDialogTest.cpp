@@ -17,26 +17,28 @@ namespace {
 struct Frame {
     int symbol, prefix;
     const char* value;
-    int material;
-    const char* datum1;
-    int datumMat1;
-    const char* datum2;
-    int datumMat3;
+    int modifier, material;
+    const char* datum[3];
+    int datumMat[3];
     const char* code;
 };
 
 const UINT kPrefixBitmaps[3] = {6801, 130, 131};
+const UINT kModifierBitmaps[5] = {6801, 6825, 6823, 6822, 6824};
 const UINT kMaterialBitmaps[7] = {6801, 6821, 6817, 6818, 6819, 6820, 6816};
 
 void Fill(UiDriver& ui, HWND dlg, const Frame& f) {
+    const int datumEdits[3] = {IDC_SHAPE_DATUM1, IDC_SHAPE_DATUM2, IDC_SHAPE_DATUM3};
+    const int datumButtons[3] = {IDC_SHAPE_DATUM_MAT1, IDC_SHAPE_DATUM_MAT2, IDC_SHAPE_DATUM_MAT3};
     if (f.symbol) geotest::PickCharacteristic(ui, dlg, f.symbol);
     if (f.prefix) geotest::Pick(ui, dlg, IDC_SHAPE_PREFIX, kPrefixBitmaps[f.prefix]);
     if (*f.value) geotest::Retype(ui, UiDriver::Item(dlg, IDC_SHAPE_VALUE), f.value);
+    if (f.modifier) geotest::Pick(ui, dlg, IDC_SHAPE_MODIFIER, kModifierBitmaps[f.modifier]);
     if (f.material) geotest::Pick(ui, dlg, IDC_SHAPE_MATERIAL, kMaterialBitmaps[f.material]);
-    if (*f.datum1) geotest::Retype(ui, UiDriver::Item(dlg, IDC_SHAPE_DATUM1), f.datum1);
-    if (f.datumMat1) geotest::Pick(ui, dlg, IDC_SHAPE_DATUM_MAT1, kMaterialBitmaps[f.datumMat1]);
-    if (*f.datum2) geotest::Retype(ui, UiDriver::Item(dlg, IDC_SHAPE_DATUM2), f.datum2);
-    if (f.datumMat3) geotest::Pick(ui, dlg, IDC_SHAPE_DATUM_MAT3, kMaterialBitmaps[f.datumMat3]);
+    for (int d = 0; d < 3; ++d) {
+        if (*f.datum[d]) geotest::Retype(ui, UiDriver::Item(dlg, datumEdits[d]), f.datum[d]);
+        if (f.datumMat[d]) geotest::Pick(ui, dlg, datumButtons[d], kMaterialBitmaps[f.datumMat[d]]);
+    }
 }
 
 // Left and right edge of the value edit and whether "..." shows, in dialog client coordinates.
@@ -55,14 +57,16 @@ ValueField ReadValueField(HWND dlg) {
 
 TEST_F(GeoTolTest, FramesBuiltByClicksAndTyping) {
     const Frame frames[] = {
-        {0, 0, "", 0, "", 0, "", 0, "{SF0*}"},
-        {3, 0, "0.05", 0, "", 0, "", 0, "{SF3*#**0.05*}"},
-        {8, 1, "0.1", 1, "A", 0, "B", 0, "{SL2*#*P1*0.1**M1*#*A**#*B**}"},
-        {10, 0, "0.02", 0, "A", 0, "", 0, "{SL4*#**0.02***#*A**}"},
-        {7, 0, "0.01", 0, "C", 1, "", 0, "{SL1*#**0.01***#*C*M1*}"},
-        {0, 0, "", 0, "A", 0, "", 0, "{SF0*#*****#*A**}"},
-        {0, 0, "", 0, "", 0, "", 6, "{SF0*#*****#***#***#**M6}"},
-        {14, 2, "a*#}", 0, "", 0, "乙", 0, "{SL8*#*P2*a*#}***#***#*乙**}"},
+        {0, 0, "", 0, 0, {"", "", ""}, {0, 0, 0}, "{SF0*}"},
+        {3, 0, "0.05", 0, 0, {"", "", ""}, {0, 0, 0}, "{SF3*#**0.05*}"},
+        {8, 1, "0.1", 0, 1, {"A", "B", ""}, {0, 0, 0}, "{SL2*#*P1*0.1**M1*#*A**#*B**}"},
+        {10, 0, "0.02", 0, 0, {"A", "", ""}, {0, 0, 0}, "{SL4*#**0.02***#*A**}"},
+        {7, 0, "0.01", 0, 0, {"C", "", ""}, {1, 0, 0}, "{SL1*#**0.01***#*C*M1*}"},
+        {0, 0, "", 0, 0, {"A", "", ""}, {0, 0, 0}, "{SF0*#*****#*A**}"},
+        {0, 0, "", 0, 0, {"", "", ""}, {0, 0, 6}, "{SF0*#*****#***#***#**M6}"},
+        {14, 2, "a*#}", 0, 0, {"", "乙", ""}, {0, 0, 0}, "{SL8*#*P2*a*#}***#***#*乙**}"},
+        // Every field: each button's choice lands in its own place.
+        {9, 2, "0.1", 4, 2, {"A", "B", "C"}, {3, 4, 5}, "{SL3*#*P2*0.1*A4*M2*#*A*M3*#*B*M4*#*C*M5}"},
     };
     for (const Frame& f : frames) {
         std::string code = kvtest::RunDialog(geotest::CallDefault, [&](UiDriver& ui) {

@@ -236,7 +236,9 @@ TEST_F(GeoTolTest, MissingTableIsReportedWithItsPathAndTheEarlierRowsStay) {
         geotest::PickCharacteristic(ui, dlg, 1);
         HWND picker = geotest::Browse(ui, dlg);
         ASSERT_EQ(first.picker, picker);
-        Dismiss(ui, picker);
+        geotest::ClickRow(ui, picker, 1);
+        EXPECT_TRUE(ui.WaitGone(picker, 2000));
+        geotest::Retype(ui, UiDriver::Item(dlg, IDC_SHAPE_VALUE), "x");
 
         geotest::PickCharacteristic(ui, dlg, 2);  // cylindricity: Shapos2.dat again
         ui.Click(UiDriver::Item(dlg, IDC_SHAPE_BROWSE));
@@ -249,7 +251,7 @@ TEST_F(GeoTolTest, MissingTableIsReportedWithItsPathAndTheEarlierRowsStay) {
         ASSERT_TRUE(second.picker);
         second.rows = geotest::Rows(second.picker);
         second.grades = geotest::Grades(second.picker);
-        geotest::ClickRow(ui, second.picker, 1);
+        geotest::ClickRow(ui, second.picker, 1);  // the row picked before: a pick again
         EXPECT_TRUE(ui.WaitGone(second.picker, 2000));
         ui.Click(UiDriver::Item(dlg, IDOK));
     });

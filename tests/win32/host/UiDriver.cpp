@@ -149,10 +149,19 @@ std::atomic<DWORD> g_hookedThread{0};
 // queue at once, and the display's echo of the move is dropped as its own.
 // Moved from another thread, the echo comes later as a second, stray move.
 const UINT kMoveCursor = WM_APP + 0x4B56;
-std::atomic<HWND> g_cursorMover{nullptr};
+// The end of a barrier: the UI thread paints what its input made invalid, as
+// it would once its queue is empty, before the driver looks at the screen.
+const UINT kPaintNow = WM_APP + 0x4B57;
+std::atomic<HWND> g_uiHelper{nullptr};
 
-LRESULT CALLBACK CursorMoverProc(HWND h, UINT m, WPARAM w, LPARAM l) {
+BOOL CALLBACK PaintNowProc(HWND h, LPARAM) {
+    if (::IsWindowVisible(h)) ::RedrawWindow(h, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    return TRUE;
+}
+
+LRESULT CALLBACK UiHelperProc(HWND h, UINT m, WPARAM w, LPARAM l) {
     if (m == kMoveCursor) return ::SetCursorPos(static_cast<int>(w), static_cast<int>(l));
+    if (m == kPaintNow) return ::EnumThreadWindows(::GetCurrentThreadId(), PaintNowProc, 0);
     return ::DefWindowProcA(h, m, w, l);
 }
 
@@ -162,13 +171,13 @@ void UiDriver::HookInputOfThisThread() {
     HHOOK mouse = ::SetWindowsHookExA(WH_MOUSE, MouseHook, nullptr, self);
     HHOOK keyboard = ::SetWindowsHookExA(WH_KEYBOARD, KeyboardHook, nullptr, self);
     WNDCLASSA wc = {};
-    wc.lpfnWndProc = CursorMoverProc;
+    wc.lpfnWndProc = UiHelperProc;
     wc.hInstance = ::GetModuleHandleA(nullptr);
-    wc.lpszClassName = "KvUiDriverCursor";
+    wc.lpszClassName = "KvUiDriverHelper";
     ::RegisterClassA(&wc);
-    g_cursorMover = ::CreateWindowExA(0, wc.lpszClassName, nullptr, 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+    g_uiHelper = ::CreateWindowExA(0, wc.lpszClassName, nullptr, 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
                                       wc.hInstance, nullptr);
-    if (mouse && keyboard && g_cursorMover)
+    if (mouse && keyboard && g_uiHelper)
         g_hookedThread = self;
     else
         g_fault.load()("cannot hook the UI thread's input");
@@ -178,7 +187,9 @@ void UiDriver::SetFaultHandler(void (*handler)(const char*)) { g_fault = handler
 
 void UiDriver::RoundTrip() {
     DWORD_PTR r;
-    if (!::SendMessageTimeoutA(m_syncWindow, WM_NULL, 0, 0, SMTO_NORMAL, 10000, &r))
+    bool helper = g_hookedThread == m_uiThread;
+    if (!::SendMessageTimeoutA(helper ? g_uiHelper.load() : m_syncWindow, helper ? kPaintNow : WM_NULL, 0, 0,
+                               SMTO_NORMAL, 10000, &r))
         g_fault.load()("the UI thread did not answer within 10 s");
 }
 
@@ -247,7 +258,7 @@ void UiDriver::MoveTo(POINT p) {
     // Setting the cursor makes the system deliver WM_MOUSEMOVE at the new place.
     DWORD_PTR r;
     if (g_hookedThread != m_uiThread ||
-        !::SendMessageTimeoutA(g_cursorMover, kMoveCursor, static_cast<WPARAM>(p.x), p.y, SMTO_NORMAL, 10000, &r))
+        !::SendMessageTimeoutA(g_uiHelper, kMoveCursor, static_cast<WPARAM>(p.x), p.y, SMTO_NORMAL, 10000, &r))
         ::SetCursorPos(p.x, p.y);
     SentInput(Pending::Mouse);
     Sync();

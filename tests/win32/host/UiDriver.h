@@ -39,8 +39,8 @@ public:
     bool WaitGone(HWND hWnd, DWORD timeoutMs = 10000);
     // Waits until the UI thread has handled the input sent so far: a sentinel
     // key goes after it and the driver waits until the UI thread takes it from
-    // its queue (input is taken in order, after every posted message); then a
-    // sent round trip.
+    // its queue (input is taken in order, after every posted message); then the
+    // UI thread paints what became invalid.
     void Sync();
     // Waits until a window of the UI thread is the foreground window (keyboard
     // input goes there); reports a fault when it does not come.

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "dialogs/BenchMarkIds.h"
+#include "dialogs/ToleranceIds.h"
 #include "tests/win32/host/TestHost.h"
+#include "tests/win32/tolerance/ToleranceTestSupport.h"
 
 using kvtest::UiDriver;
 
@@ -69,6 +71,15 @@ void ConfirmDatumWithLetterC(UiDriver& ui, HWND dlg) {
 
 void ConfirmAtOnce(UiDriver& ui, HWND dlg) { ui.Click(UiDriver::Item(dlg, IDOK)); }
 
+// The tolerance dialog opens with empty fields; a size and a zone make a code it accepts.
+void ConfirmToleranceWith30H7(UiDriver& ui, HWND dlg) {
+    EXPECT_EQ("", toltest::Field(dlg, IDC_TOLERANCE_BASESIZE));
+    EXPECT_EQ("", toltest::Field(dlg, IDC_TOLERANCE_CODE));
+    toltest::Paste(ui, dlg, IDC_TOLERANCE_BASESIZE, "30");
+    toltest::Paste(ui, dlg, IDC_TOLERANCE_CODE, "H7");
+    ui.Click(UiDriver::Item(dlg, IDOK));
+}
+
 // Each family: stored codes that pick its dialog (the second byte in either
 // case), the dialog's caption, what the user does, and the code OK returns.
 struct Family {
@@ -82,6 +93,8 @@ const Family kFamilies[] = {
     {{"{B0*A*}", "{b3*B*S%%c10}", "{B0*}", "xB123"}, "基准标注", ConfirmDatumWithLetterC, "{B0*C*}"},
     {{"{R0*Rz6.3*}", "{r2*Ry12.5*}"}, "粗糙度", ConfirmAtOnce, "{R1*3.2*}"},
     {{"{SL2*#*P1*0.1**M1*#*A**#*B**}", "{sF3*#**0.05*}"}, "形位公差", ConfirmAtOnce, "{SF0*}"},
+    {{"{T3*30*H7/g6*+0.041*+0.007}", "{t1*50**+0.05*-0.02}", "xT123"}, toltest::kCaption, ConfirmToleranceWith30H7,
+     "{T0*30*H7*+0.021* 0}"},
 };
 
 }  // namespace
@@ -93,6 +106,9 @@ TEST(EditCodeTest, CodesShorterThanFiveBytesGiveNullWithoutADialog) {
 }
 
 TEST(EditCodeTest, EachFamilyOpensItsDialogWithItsDefaultsAndReturnsTheNewCode) {
+    // The tolerance dialog reads the installation's data set through the default pointer file.
+    toltest::Installation installation;
+    installation.Point("\\ormisk.txt", toltest::DataSetDir());
     bool byOrdinal = false;
     for (const Family& family : kFamilies) {
         for (const char* code : family.codes) {
@@ -111,6 +127,8 @@ TEST(EditCodeTest, EachFamilyOpensItsDialogWithItsDefaultsAndReturnsTheNewCode) 
 }
 
 TEST(EditCodeTest, CancelGivesNull) {
+    toltest::Installation installation;
+    installation.Point("\\ormisk.txt", toltest::DataSetDir());
     for (const Family& family : kFamilies) {
         std::string code = EditWith(family.codes[0], [&](UiDriver& ui) {
             HWND dlg = ui.WaitForDialog(family.caption);

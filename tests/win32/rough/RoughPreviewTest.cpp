@@ -3,6 +3,7 @@
 // leg on its baseline, and the picture on the screen following each change.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "RoughTestSupport.h"
@@ -23,9 +24,29 @@ void PickSymbol(UiDriver& ui, HWND dlg, int index) {
     EXPECT_TRUE(ui.WaitGone(palette, 2000));
 }
 
-// What the window shows on the screen now, after it has painted what is pending.
+// Runs the dialog through its export; the script gets the dialog and its
+// preview, whose anchor goes to `a`.
+std::string RunPreview(Anchor& a, const std::function<void(UiDriver&, HWND dlg, HWND preview)>& script) {
+    return kvtest::RunDialog(CallByName, [&](UiDriver& ui) {
+        HWND dlg = WaitForRough(ui);
+        ASSERT_TRUE(dlg);
+        HWND preview = UiDriver::Item(dlg, IDC_ROUGH_PREVIEW);
+        a = PreviewAnchor(preview);
+        script(ui, dlg, preview);
+    });
+}
+
+// What the window shows on the screen once it has painted what is pending:
+// its update region gone (its paint begun), then a message its thread takes
+// only after that paint has returned.
 Picture OnScreen(HWND hWnd) {
-    ::RedrawWindow(hWnd, nullptr, nullptr, RDW_UPDATENOW);
+    DWORD start = ::GetTickCount();
+    while (::GetUpdateRect(hWnd, nullptr, FALSE) && ::GetTickCount() - start < 5000) {
+        ::RedrawWindow(hWnd, nullptr, nullptr, RDW_UPDATENOW);
+        ::Sleep(1);
+    }
+    DWORD_PTR r;
+    ::SendMessageTimeoutA(hWnd, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &r);
     return UiDriver::CaptureScreen(hWnd);
 }
 
@@ -68,12 +89,8 @@ TEST(RoughPreviewTest, EachSymbolDrawnAtTheAnchor) {
         Picture pic;
         Anchor a{0, 0};
         COLORREF face = ::GetSysColor(COLOR_BTNFACE);
-        std::string code = kvtest::RunDialog(CallByName, [&](UiDriver& ui) {
-            HWND dlg = WaitForRough(ui);
-            ASSERT_TRUE(dlg);
+        std::string code = RunPreview(a, [&](UiDriver& ui, HWND dlg, HWND preview) {
             if (symbol != 1) PickSymbol(ui, dlg, symbol);
-            HWND preview = UiDriver::Item(dlg, IDC_ROUGH_PREVIEW);
-            a = PreviewAnchor(preview);
             pic = UiDriver::Capture(preview);
             ui.Click(UiDriver::Item(dlg, IDOK));
         });
@@ -103,11 +120,7 @@ TEST(RoughPreviewTest, EachSymbolDrawnAtTheAnchor) {
 TEST(RoughPreviewTest, ValueTextEndsLeftOfTheLongLegOnItsBaseline) {
     Picture pic;
     Anchor a{0, 0};
-    kvtest::RunDialog(CallByName, [&](UiDriver& ui) {
-        HWND dlg = WaitForRough(ui);
-        ASSERT_TRUE(dlg);
-        HWND preview = UiDriver::Item(dlg, IDC_ROUGH_PREVIEW);
-        a = PreviewAnchor(preview);
+    RunPreview(a, [&](UiDriver& ui, HWND dlg, HWND preview) {
         pic = UiDriver::Capture(preview);
         ui.Click(UiDriver::Item(dlg, IDCANCEL));
     });
@@ -125,11 +138,7 @@ TEST(RoughPreviewTest, ScreenFollowsTypingAndPicks) {
     RECT initial{}, typed{}, prefixed{}, none{};
     Picture afterPick;
     Anchor a{0, 0};
-    std::string code = kvtest::RunDialog(CallByName, [&](UiDriver& ui) {
-        HWND dlg = WaitForRough(ui);
-        ASSERT_TRUE(dlg);
-        HWND preview = UiDriver::Item(dlg, IDC_ROUGH_PREVIEW);
-        a = PreviewAnchor(preview);
+    std::string code = RunPreview(a, [&](UiDriver& ui, HWND dlg, HWND preview) {
         initial = InkBox(OnScreen(preview), ValueArea(a));
         Retype(ui, UiDriver::Item(dlg, IDC_ROUGH_VALUE1), "12.5");
         typed = InkBox(OnScreen(preview), ValueArea(a));
@@ -157,11 +166,8 @@ TEST(RoughPreviewTest, ScreenFollowsTypingAndPicks) {
 TEST(RoughPreviewTest, ValuePickedFromTheListWithTheMouseIsShown) {
     RECT before{}, after{};
     std::string shown;
-    std::string code = kvtest::RunDialog(CallByName, [&](UiDriver& ui) {
-        HWND dlg = WaitForRough(ui);
-        ASSERT_TRUE(dlg);
-        HWND preview = UiDriver::Item(dlg, IDC_ROUGH_PREVIEW);
-        Anchor a = PreviewAnchor(preview);
+    Anchor a{0, 0};
+    std::string code = RunPreview(a, [&](UiDriver& ui, HWND dlg, HWND preview) {
         before = InkBox(OnScreen(preview), ValueArea(a));
         HWND value = UiDriver::Item(dlg, IDC_ROUGH_VALUE1);
         ASSERT_TRUE(PickItem(ui, value, 10));
@@ -173,4 +179,28 @@ TEST(RoughPreviewTest, ValuePickedFromTheListWithTheMouseIsShown) {
     EXPECT_EQ("{R1*12.5*}", code);
     EXPECT_LT(after.left, before.left) << "the preview shows 12.5, wider than 3.2";
     EXPECT_EQ(before.right, after.right);
+}
+
+TEST(RoughPreviewTest, PickedLayMarkStandsRightOfTheVertex) {
+    Picture before, after;
+    Anchor a{0, 0};
+    std::string code = RunPreview(a, [&](UiDriver& ui, HWND dlg, HWND preview) {
+        before = UiDriver::Capture(preview);
+        HWND lay = UiDriver::Item(dlg, IDC_ROUGH_LAY);
+        ::ShowWindow(lay, SW_SHOWNA);  // hidden in the template
+        HWND palette = symtest::OpenPalette(ui, lay);
+        ASSERT_TRUE(palette);
+        ui.Click(::GetDlgItem(palette, IDB_ROUGH_LAY_FIRST + 2));  // perpendicular
+        ASSERT_TRUE(ui.WaitGone(palette, 2000));
+        after = OnScreen(preview);
+        ui.Click(UiDriver::Item(dlg, IDOK));
+    });
+    EXPECT_EQ("{R1*3.2*}", code) << "the lay is not part of the code";
+    // Right of x0 + 12 below the long leg: the lay mark written from x0 + 12 on the baseline y0 - 4.
+    RECT area = {a.x0 + 12, a.y0 - 16, before.width, before.height};
+    EXPECT_EQ(0, InkBox(before, area).right);
+    RECT mark = InkBox(after, area);
+    ASSERT_GT(mark.right, 0) << "no lay mark";
+    EXPECT_LE(mark.left, a.x0 + 14);
+    EXPECT_LE(mark.bottom, a.y0 - 3);
 }

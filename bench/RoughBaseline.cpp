@@ -1,0 +1,89 @@
+#include "RoughBaseline.h"
+
+#include <windows.h>
+
+#include "Bench.h"
+#include "dialogs/RoughCode.h"
+#include "dialogs/RoughPreview.h"
+#include "dialogs/RoughSignIds.h"
+
+namespace kvbench {
+
+namespace {
+
+CString ItemText(HWND dialog, int id) {
+    char text[256] = {};
+    ::GetDlgItemTextA(dialog, id, text, sizeof text);
+    return text;
+}
+
+int Selection(HWND dialog, int id) { return static_cast<int>(::SendDlgItemMessageA(dialog, id, CB_GETCURSEL, 0, 0)); }
+
+void DrawPreview(HWND dialog, const DRAWITEMSTRUCT& dis) {
+    rough::PreviewModel m;
+    m.value1 = rough::CollectValue(ItemText(dialog, IDC_ROUGH_VALUE1), Selection(dialog, IDC_ROUGH_PARAM1), "");
+    m.value2 = rough::CollectValue(ItemText(dialog, IDC_ROUGH_VALUE2), Selection(dialog, IDC_ROUGH_PARAM2), "");
+    m.extra = rough::CollectExtra(ItemText(dialog, IDC_ROUGH_EXTRA_VALUE), Selection(dialog, IDC_ROUGH_EXTRA_KIND),
+                                  ItemText(dialog, IDC_ROUGH_LEVEL), "");
+    m.allowance = ItemText(dialog, IDC_ROUGH_ALLOWANCE);
+    m.treatment = ItemText(dialog, IDC_ROUGH_TREATMENT);
+    m.sampling = ItemText(dialog, IDC_ROUGH_SAMPLING);
+    HDC dc = dis.hDC;
+    RECT r = dis.rcItem;
+    ::FillRect(dc, &r, ::GetSysColorBrush(COLOR_BTNFACE));
+    HPEN pen = ::CreatePen(PS_SOLID, 1, RGB(0, 0, 255));
+    HGDIOBJ oldPen = ::SelectObject(dc, pen);
+    HGDIOBJ oldBrush = ::SelectObject(dc, ::GetStockObject(HOLLOW_BRUSH));
+    ::SetTextColor(dc, RGB(0, 0, 255));
+    ::SetBkMode(dc, TRANSPARENT);
+    for (const rough::DrawOp& op : rough::BuildPreview(r.right - r.left, r.bottom - r.top, m)) {
+        switch (op.op) {
+        case rough::Op::MoveTo:
+            ::MoveToEx(dc, op.x, op.y, nullptr);
+            break;
+        case rough::Op::LineTo:
+            ::LineTo(dc, op.x, op.y);
+            break;
+        case rough::Op::Ellipse:
+            ::Ellipse(dc, op.x, op.y, op.x2, op.y2);
+            break;
+        default:
+            ::SetTextAlign(dc, (op.op == rough::Op::TextRight ? TA_RIGHT : TA_LEFT) | TA_BASELINE);
+            ::TextOutA(dc, op.x, op.y, op.text, op.text.GetLength());
+            break;
+        }
+    }
+    ::SelectObject(dc, oldBrush);
+    ::SelectObject(dc, oldPen);
+    ::DeleteObject(pen);
+}
+
+INT_PTR CALLBACK RawRoughProc(HWND h, UINT m, WPARAM w, LPARAM l) {
+    switch (m) {
+    case WM_INITDIALOG:
+        ::SetDlgItemTextA(h, IDC_ROUGH_VALUE1, "3.2");
+        return TRUE;
+    case WM_COMMAND:
+        if (LOWORD(w) == IDOK || LOWORD(w) == IDCANCEL) {
+            ::EndDialog(h, LOWORD(w));
+            return TRUE;
+        }
+        if (HIWORD(w) == CBN_EDITCHANGE || HIWORD(w) == CBN_SELENDOK || HIWORD(w) == EN_CHANGE)
+            ::InvalidateRect(::GetDlgItem(h, IDC_ROUGH_PREVIEW), nullptr, TRUE);
+        return FALSE;
+    case WM_DRAWITEM:
+        if (w != IDC_ROUGH_PREVIEW) return FALSE;
+        DrawPreview(h, *reinterpret_cast<const DRAWITEMSTRUCT*>(l));
+        return TRUE;
+    }
+    return FALSE;
+}
+
+}  // namespace
+
+char* RunRawRoughDialog() {
+    ::DialogBoxParamA(Module(), MAKEINTRESOURCEA(IDD_ROUGHSIGN), Host(), RawRoughProc, 0);
+    return nullptr;
+}
+
+}  // namespace kvbench

@@ -1,0 +1,113 @@
+// The tolerance dialog's keystroke: from the last key of a zone or fit code in
+// the code field to both deviation fields shown and the UI thread idle,
+// against one plain sequential read of the same deviation table (fopen,
+// fgets to the end, fclose) in the same run. A zone looks the table up once,
+// a fit twice; each lookup opens and reads the file anew. The data set is the
+// build's, named by the pointer files that scripts/wine-host.sh writes.
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "Bench.h"
+#include "Driver.h"
+#include "Host.h"
+#include "Idle.h"
+#include "dialogs/ToleranceIds.h"
+
+namespace kvbench {
+
+namespace {
+
+std::string BenchDir() {
+    char path[MAX_PATH];
+    DWORD n = ::GetModuleFileNameA(nullptr, path, MAX_PATH);
+    std::string dir(path, n);
+    return dir.substr(0, dir.find_last_of('\\') + 1);
+}
+
+std::string Text(HWND h) {
+    char text[64] = {};
+    DWORD_PTR got = 0;
+    ::SendMessageTimeoutA(h, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text), SMTO_NORMAL, 5000, &got);
+    return text;
+}
+
+struct Keystroke {
+    const char* size;
+    const char* code;  // its last character is the timed key, a digit
+    const char* upper;  // what both fields must show afterwards
+    const char* lower;
+};
+
+// Size and the code but its last character are put in untimed (as pasting
+// them would), then the last key is typed and timed.
+Act TypeLastKey(const Keystroke& k) {
+    return [k](HWND dialog, LONGLONG) -> double {
+        kvmeasure::Driver ui(kvmeasure::UiThread());
+        HWND size = kvmeasure::Driver::Item(dialog, IDC_TOLERANCE_BASESIZE);
+        HWND code = kvmeasure::Driver::Item(dialog, IDC_TOLERANCE_CODE);
+        std::string head(k.code, strlen(k.code) - 1);
+        ::SendMessageA(size, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(k.size));
+        ::SendMessageA(code, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(head.c_str()));
+        ui.Click(code);
+        ui.Key(VK_END);
+        LONGLONG start = kvmeasure::Now(), idle = 0;
+        ui.SendKey(static_cast<WORD>(k.code[strlen(k.code) - 1]));
+        if (!kvmeasure::WaitIdle(&idle)) return -1;
+        HWND upper = kvmeasure::Driver::Item(dialog, IDC_TOLERANCE_UPPER);
+        HWND lower = kvmeasure::Driver::Item(dialog, IDC_TOLERANCE_LOWER);
+        if (Text(code) != k.code || Text(upper) != k.upper || Text(lower) != k.lower) return -1;
+        return kvmeasure::Milliseconds(idle - start);
+    };
+}
+
+double ReadTableOnce() {
+    static const std::string path = BenchDir() + "Dat\\Shtable.dat";
+    LONGLONG start = kvmeasure::Now();
+    FILE* f = fopen(path.c_str(), "r");
+    if (!f) return -1;
+    char line[128];
+    while (fgets(line, sizeof line, f)) {
+    }
+    fclose(f);
+    return kvmeasure::Milliseconds(kvmeasure::Now() - start);
+}
+
+// The floor of every keystroke figure: a key into a field that no handler
+// watches (the prefix), to the UI thread idle with the field repainted.
+Act TypeInPrefix() {
+    return [](HWND dialog, LONGLONG) -> double {
+        kvmeasure::Driver ui(kvmeasure::UiThread());
+        HWND prefix = kvmeasure::Driver::Item(dialog, IDC_TOLERANCE_PREFIX);
+        ui.Click(prefix);
+        ui.Key(VK_END);
+        LONGLONG start = kvmeasure::Now(), idle = 0;
+        ui.SendKey('7');
+        if (!kvmeasure::WaitIdle(&idle)) return -1;
+        return kvmeasure::Milliseconds(idle - start);
+    };
+}
+
+Figure KeystrokeFigure(const std::string& name, double target, const Keystroke& k) {
+    OpenCall open = Export("CallToleranceDlg");
+    return Figure{name, target,
+                  [open, k] { return TimeInDialog(open, TypeLastKey(k)); },
+                  ReadTableOnce};
+}
+
+}  // namespace
+
+std::vector<Figure> ToleranceFigures() {
+    // 30 mm lies in the table's first fifth, 3000 mm in its last range: the
+    // scan stops at the entry, so these are a near and the farthest lookup.
+    OpenCall open = Export("CallToleranceDlg");
+    return {
+        Figure{"tolerance: prefix key", 1.5, [open] { return TimeInDialog(open, TypeInPrefix()); }, ReadTableOnce},
+        KeystrokeFigure("tolerance: zone key, 30 mm", 1.5, {"30", "H7", "+0.021", "0"}),
+        KeystrokeFigure("tolerance: fit key, 30 mm", 2.0, {"30", "H7/g6", "+0.041", "+0.007"}),
+        KeystrokeFigure("tolerance: zone key, 3000 mm", 1.5, {"3000", "H7", "+0.21", "0"}),
+        KeystrokeFigure("tolerance: fit key, 3000 mm", 2.0, {"3000", "H7/g6", "+0.383", "+0.038"}),
+    };
+}
+
+}  // namespace kvbench

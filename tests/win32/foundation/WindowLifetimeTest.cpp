@@ -1,0 +1,183 @@
+// Where bindings of objects to windows begin and end, on real windows: an
+// object going while its window lives, creation among other windows, windows
+// left by their objects, modeless parents and handlers that throw.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "TestDialogs.h"
+#include "framework/Afx.h"
+#include "tests/win32/host/TestHost.h"
+
+namespace {
+
+// Set when a member of CFocusDlg has gone; its handlers count the calls after that.
+bool g_memberGone = false;
+int g_callsOnGoneMembers = 0;
+
+struct Canary {
+    ~Canary() { g_memberGone = true; }
+};
+
+class CFocusDlg : public CDialog {
+public:
+    CFocusDlg() : CDialog(IDD_TEST_NOTIFY) {}
+    CEdit m_edit;
+    Canary m_canary;  // goes before m_edit
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override { DDX_Control(pDX, IDC_TEST_EDIT, m_edit); }
+    void OnEditFocusLost() {
+        if (g_memberGone) ++g_callsOnGoneMembers;
+    }
+    void OnSetFocus(CWnd*) {
+        if (g_memberGone) ++g_callsOnGoneMembers;
+        Default();
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CFocusDlg, CDialog)
+    ON_EN_KILLFOCUS(IDC_TEST_EDIT, OnEditFocusLost)
+    ON_WM_SETFOCUS()
+END_MESSAGE_MAP()
+
+// Creates a window of its own inside the first creation it sees, as an input method does.
+HWND g_stray = nullptr;
+bool g_creatingStray = false;
+LRESULT CALLBACK MakeStrayWindow(int code, WPARAM wParam, LPARAM lParam) {
+    if (code == HCBT_CREATEWND && !g_stray && !g_creatingStray) {
+        g_creatingStray = true;
+        g_stray = ::CreateWindowExA(0, "STATIC", "stray", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+        g_creatingStray = false;
+    }
+    return ::CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+WNDPROC g_below = nullptr;
+LRESULT CALLBACK SubclasserOnTop(HWND h, UINT m, WPARAM w, LPARAM l) { return ::CallWindowProcA(g_below, h, m, w, l); }
+
+class CThrowingWnd : public CWnd {
+protected:
+    int OnCreate(LPCREATESTRUCT) { throw std::runtime_error("no window today"); }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CThrowingWnd, CWnd)
+    ON_WM_CREATE()
+END_MESSAGE_MAP()
+
+class CThrowingDlg : public CDialog {
+public:
+    CThrowingDlg() : CDialog(IDD_TEST_NOTIFY) {}
+    BOOL OnInitDialog() override { throw std::runtime_error("no dialog today"); }
+};
+
+}  // namespace
+
+TEST(WindowLifetimeTest, ObjectGoingWithItsWindowOpenRunsNoHandlerOnItsRemains) {
+    g_memberGone = false;
+    g_callsOnGoneMembers = 0;
+    auto* dlg = new CFocusDlg;
+    ASSERT_TRUE(dlg->Create(IDD_TEST_NOTIFY, CWnd::FromHandle(kvtest::HostWindow())));
+    HWND h = dlg->m_hWnd, edit = dlg->m_edit.m_hWnd;
+    dlg->ShowWindow(SW_SHOW);
+    ::SetFocus(edit);
+    ASSERT_EQ(edit, ::GetFocus());
+    delete dlg;  // its edit still has the focus: the edit's end tells the dialog
+    EXPECT_EQ(0, g_callsOnGoneMembers);
+    EXPECT_FALSE(::IsWindow(h));
+    EXPECT_FALSE(::IsWindow(edit));
+    kvtest::ActivateHost();
+}
+
+TEST(WindowLifetimeTest, CreationBindsTheWindowCreatedNotOneMadeOnTheWay) {
+    g_stray = nullptr;
+    CWnd wnd;
+    AfxHookWindowCreate(&wnd);  // the framework's hook first, so the stray maker runs before it
+    HHOOK hook = ::SetWindowsHookExA(WH_CBT, MakeStrayWindow, nullptr, ::GetCurrentThreadId());
+    BOOL created = wnd.CreateEx(0, AfxRegisterWndClass(0), "own", WS_POPUP, 0, 0, 20, 20, kvtest::HostWindow(),
+                                nullptr);
+    ::UnhookWindowsHookEx(hook);
+    AfxUnhookWindowCreate();
+    ASSERT_TRUE(g_stray);
+    EXPECT_TRUE(created);
+    EXPECT_NE(g_stray, wnd.m_hWnd);
+    EXPECT_TRUE(::IsWindow(wnd.m_hWnd));
+    EXPECT_EQ(nullptr, CWnd::FromHandlePermanent(g_stray));
+    EXPECT_NE(reinterpret_cast<LONG_PTR>(&AfxWndProc), ::GetWindowLongPtrA(g_stray, GWLP_WNDPROC))
+        << "the stray window was subclassed";
+    ::DestroyWindow(g_stray);
+    wnd.DestroyWindow();
+    EXPECT_EQ(nullptr, wnd.m_hWnd);
+}
+
+TEST(WindowLifetimeTest, WindowLeftByItsObjectKeepsItsOwnProcedure) {
+    struct Case {
+        const char* name;
+        bool subclassedOnTop;  // by someone else, after the object
+        bool byUnsubclass;
+    } cases[] = {
+        {"detached", false, false},
+        {"unsubclassed", false, true},
+        {"detached under another subclasser", true, false},
+        {"unsubclassed under another subclasser", true, true},
+    };
+    for (const Case& c : cases) {
+        HWND h = ::CreateWindowExA(0, "EDIT", "", WS_POPUP, 0, 0, 50, 20, nullptr, nullptr, nullptr, nullptr);
+        CEdit edit;
+        ASSERT_TRUE(edit.SubclassWindow(h)) << c.name;
+        if (c.subclassedOnTop)
+            g_below = reinterpret_cast<WNDPROC>(
+                ::SetWindowLongPtrA(h, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&SubclasserOnTop)));
+        EXPECT_EQ(h, c.byUnsubclass ? edit.UnsubclassWindow() : edit.Detach()) << c.name;
+        EXPECT_EQ(nullptr, CWnd::FromHandlePermanent(h)) << c.name;
+        ::SendMessageA(h, EM_LIMITTEXT, 5, 0);
+        EXPECT_EQ(5, ::SendMessageA(h, EM_GETLIMITTEXT, 0, 0)) << c.name << ": the edit's own procedure answers";
+        ::DestroyWindow(h);
+    }
+}
+
+TEST(WindowLifetimeTest, ModelessDialogGetsExactlyTheParentGiven) {
+    HWND holder = ::CreateWindowExA(0, "STATIC", "", WS_CHILD | WS_VISIBLE, 10, 10, 300, 200, kvtest::HostWindow(),
+                                    nullptr, nullptr, nullptr);
+    struct Case {
+        const char* name;
+        UINT templateId;
+        HWND parent;
+        HWND expectParent;  // GetParent: the parent of a child, the owner of a popup
+    } cases[] = {
+        {"child template in a child window", IDD_TEST_CHILD, holder, holder},
+        {"popup without parent", IDD_TEST_NOTIFY, nullptr, nullptr},
+        {"popup owned by the host", IDD_TEST_NOTIFY, kvtest::HostWindow(), kvtest::HostWindow()},
+    };
+    for (const Case& c : cases) {
+        CDialog dlg(c.templateId);
+        ASSERT_TRUE(dlg.Create(c.templateId, CWnd::FromHandle(c.parent))) << c.name;
+        EXPECT_EQ(c.expectParent, ::GetParent(dlg.m_hWnd)) << c.name;
+        dlg.DestroyWindow();
+    }
+    ::DestroyWindow(holder);
+    kvtest::ActivateHost();
+}
+
+TEST(WindowLifetimeTest, HandlerThatThrowsFailsTheCreation) {
+    CThrowingWnd wnd;
+    EXPECT_FALSE(wnd.CreateEx(0, AfxRegisterWndClass(0), "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr));
+    EXPECT_EQ(nullptr, wnd.m_hWnd);
+
+    CThrowingDlg modeless;
+    EXPECT_FALSE(modeless.Create(IDD_TEST_NOTIFY));
+    EXPECT_EQ(nullptr, modeless.m_hWnd);
+
+    CThrowingDlg modal;
+    INT_PTR result = 0;
+    kvtest::RunDialog(
+        [&] {
+            result = modal.DoModal();
+            return static_cast<char*>(nullptr);
+        },
+        [](kvtest::UiDriver&) {});
+    EXPECT_EQ(-1, result);
+    EXPECT_TRUE(::IsWindowEnabled(kvtest::HostWindow()));
+}
