@@ -103,27 +103,6 @@ void Driver::Key(WORD vk) {
     WaitIdle();
 }
 
-void Driver::Type(const char* ascii) {
-    for (const char* c = ascii; *c; ++c) {
-        INPUT in[2] = {};
-        for (INPUT& i : in) {
-            i.type = INPUT_KEYBOARD;
-            i.ki.wScan = static_cast<unsigned char>(*c);
-            i.ki.dwFlags = KEYEVENTF_UNICODE;
-        }
-        in[1].ki.dwFlags |= KEYEVENTF_KEYUP;
-        ::SendInput(2, in, sizeof(INPUT));
-    }
-    WaitIdle();
-}
-
-std::string Driver::Text(HWND hWnd) {
-    char text[512] = {};
-    DWORD_PTR got = 0;
-    ::SendMessageTimeoutA(hWnd, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text), SMTO_NORMAL, 5000, &got);
-    return text;
-}
-
 POINT Driver::Center(HWND hWnd) {
     RECT r;
     ::GetWindowRect(hWnd, &r);

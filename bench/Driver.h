@@ -6,7 +6,6 @@
 #include <windows.h>
 
 #include <functional>
-#include <string>
 
 namespace kvmeasure {
 
@@ -27,14 +26,12 @@ public:
     void ClickAt(POINT screen);
     void Click(HWND control);  // at its centre
     void Key(WORD vk);
-    void Type(const char* ascii);  // characters as keyboard input
     // Input only, without the barrier: for timing the barrier that follows.
     void SendClick();  // where the cursor is
     void SendKey(WORD vk);
 
     static POINT Center(HWND hWnd);
     static HWND Item(HWND dialog, int id) { return ::GetDlgItem(dialog, id); }
-    static std::string Text(HWND hWnd);  // GBK
 
 private:
     static bool WaitIdle();

@@ -94,15 +94,6 @@ OpenCall ExportWithCode(const char* name, const char* text) {
     };
 }
 
-void ClickCell(Driver& ui, HWND dialog, int gridId, int columns, int rows, int cellWidth, int cellHeight) {
-    HWND grid = Driver::Item(dialog, gridId);
-    RECT client;
-    ::GetClientRect(grid, &client);
-    POINT p = {client.right / 2 + columns * cellWidth, client.bottom / 2 + rows * cellHeight};
-    ::ClientToScreen(grid, &p);
-    ui.ClickAt(p);
-}
-
 void PickSymbol(Driver& ui, HWND dialog, int buttonId, int cycle) {
     ui.Click(Driver::Item(dialog, buttonId));
     HWND palette = ui.WaitForPopup(dialog, 5000);

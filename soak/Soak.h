@@ -34,9 +34,6 @@ OpenCall Export(const char* name);
 OpenCall ExportWithCode(const char* name, const char* text);
 // Opens the palette of the symbol button `buttonId` and picks a cell (cycle % cells).
 void PickSymbol(Driver& ui, HWND dialog, int buttonId, int cycle);
-// Clicks a point of a grid control `columns` cells right and `rows` cells
-// down from the middle of its view (negative: left, up).
-void ClickCell(Driver& ui, HWND dialog, int gridId, int columns, int rows, int cellWidth, int cellHeight);
 
 // The UI thread: a visible host window that owns the dialogs; installs the idle watch.
 HWND SoakHost();
