@@ -6,6 +6,7 @@
 #include "dialogs/BenchMarkIds.h"
 #include "dialogs/GeoTolIds.h"
 #include "dialogs/RoughSignIds.h"
+#include "dialogs/ToleranceIds.h"
 #include "dialogs/WeldingIds.h"
 
 namespace kvsoak {
@@ -58,6 +59,16 @@ const std::vector<SoakDialog>& SoakDialogs() {
         {"welding", Export("CallWeldingDlg"),
          [](Driver& ui, HWND dlg, int cycle) { PickSymbol(ui, dlg, IDC_WELDING_SYMBOL, cycle); }},
         {"geometric tolerance", Export("CallShapePositionDlg"), OpenValuePicker},
+        {"tolerance", Export("CallToleranceDlg"),
+         [](Driver& ui, HWND dlg, int cycle) {
+             // A size and a shaft zone typed key by key: a lookup per key, and an OK that succeeds.
+             ui.Click(Driver::Item(dlg, IDC_TOLERANCE_BASESIZE));
+             ui.Key('3');
+             ui.Key('0');
+             ui.Click(Driver::Item(dlg, IDC_TOLERANCE_CODE));
+             ui.Key('H');
+             ui.Key(cycle % 2 ? '6' : '7');
+         }},
     };
     return dialogs;
 }

@@ -304,7 +304,7 @@ TEST_F(ToleranceDialogTest, TypeChangeKeepsACodeOfTheNewTableAndMovesTheStyle) {
 }
 
 TEST_F(ToleranceDialogTest, TooltipOverACellNamesItsMeaningAtTheSize) {
-    std::string zoneTip, fitTip;
+    std::string zoneTip, nextTip, fitTip;
     auto tipText = [](UiDriver& ui) {
         HWND tip = ui.WaitForWindow(
             [](HWND h) {
@@ -315,6 +315,20 @@ TEST_F(ToleranceDialogTest, TooltipOverACellNamesItsMeaningAtTheSize) {
             5000);
         return tip ? UiDriver::Text(tip) : std::string("<no tip>");
     };
+    auto tipOf = [&](UiDriver& ui, const char* cell) {
+        // The tip of the cell under the mouse, once it has come up for that cell.
+        std::string text;
+        ui.WaitForWindow(
+            [&](HWND h) {
+                char cls[32] = {};
+                ::GetClassNameA(h, cls, sizeof cls);
+                if (strcmp(cls, "tooltips_class32") != 0 || !::IsWindowVisible(h)) return false;
+                text = UiDriver::Text(h);
+                return text.find(cell) != std::string::npos;
+            },
+            5000);
+        return text;
+    };
     kvtest::RunDialog(CallPlain, [&](UiDriver& ui) {
         HWND dlg = WaitForTolerance(ui);
         ASSERT_TRUE(dlg);
@@ -324,6 +338,9 @@ TEST_F(ToleranceDialogTest, TooltipOverACellNamesItsMeaningAtTheSize) {
         ui.MoveTo({p.x - 3, p.y});
         ui.MoveTo(p);
         zoneTip = tipText(ui);
+        ASSERT_TRUE(CellOnScreen(dlg, "Type1", "k6", &p));  // another cell of the same grid
+        ui.MoveTo(p);
+        nextTip = tipOf(ui, "k6");
         ChooseType(ui, dlg, kHoleBasisFit);
         ASSERT_TRUE(CellOnScreen(dlg, "Type4", "H7/g6", &p));
         ui.MoveTo({p.x - 3, p.y});
@@ -333,6 +350,8 @@ TEST_F(ToleranceDialogTest, TooltipOverACellNamesItsMeaningAtTheSize) {
     });
     EXPECT_NE(std::string::npos, zoneTip.find("h6")) << kvtest::Utf8(zoneTip);
     EXPECT_NE(std::string::npos, zoneTip.find("-0.013")) << kvtest::Utf8(zoneTip);
+    EXPECT_NE(std::string::npos, nextTip.find("k6")) << kvtest::Utf8(nextTip);
+    EXPECT_NE(std::string::npos, nextTip.find("+0.015")) << kvtest::Utf8(nextTip);
     EXPECT_NE(std::string::npos, fitTip.find("H7/g6")) << kvtest::Utf8(fitTip);
     EXPECT_NE(std::string::npos, fitTip.find("间隙")) << kvtest::Utf8(fitTip);
     EXPECT_NE(std::string::npos, fitTip.find("0.041")) << kvtest::Utf8(fitTip);

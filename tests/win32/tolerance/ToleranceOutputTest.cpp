@@ -157,6 +157,24 @@ TEST_F(ToleranceOutputTest, SizeOfModeOneMustBePositive) {
     EXPECT_EQ("8", after);
 }
 
+TEST_F(ToleranceOutputTest, HostSizeAbove500OpensOnTheUpperBand) {
+    std::string code, upper, lower;
+    kvtest::RunDialog([] { return CallWithBaseDim("600"); },
+                      [&](UiDriver& ui) {
+                          HWND dlg = WaitForTolerance(ui);
+                          ASSERT_TRUE(dlg);
+                          ASSERT_TRUE(ClickCell(ui, dlg, "Type5", "m6"));
+                          ui.Sync();
+                          code = Field(dlg, IDC_TOLERANCE_CODE);
+                          upper = Field(dlg, IDC_TOLERANCE_UPPER);
+                          lower = Field(dlg, IDC_TOLERANCE_LOWER);
+                          ui.Click(UiDriver::Item(dlg, IDCANCEL));
+                      });
+    EXPECT_EQ("m6", code);
+    EXPECT_EQ("+0.07", upper);
+    EXPECT_EQ("+0.026", lower);
+}
+
 TEST_F(ToleranceOutputTest, StylePicturesOfTheOtherGroupAreRefused) {
     struct Case {
         int type;
