@@ -2,7 +2,7 @@
 // order swapped every run), and prints min / median / max of each and the
 // median of the runs' ratios: a run and its baseline run follow each other,
 // so a slow spell of a shared machine hits both alike.
-//   KelvoraBench.exe [runs (50)] [name filter]
+//   KelvoraBench.exe [runs (50)] [start of the figures' names]
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
     printf("%-30s %22s %22s %7s %7s %5s\n", "figure (ms: min / median / max)", "Kelvora", "raw Win32", "ratio",
            "target", "met?");
     for (const kvbench::Figure& f : kvbench::Figures()) {
-        if (filter && !strstr(f.name.c_str(), filter)) continue;
+        if (filter && strncmp(f.name.c_str(), filter, strlen(filter)) != 0) continue;
         for (int i = 0; i < kWarmUp; ++i) {
             f.subject();
             f.baseline();

@@ -7,6 +7,7 @@
 #include "dialogs/BenchMarkIds.h"
 #include "dialogs/GeoTolIds.h"
 #include "dialogs/RoughSignIds.h"
+#include "dialogs/ToleranceIds.h"
 #include "dialogs/WeldingIds.h"
 
 namespace kvbench {
@@ -68,6 +69,7 @@ std::vector<Figure> Figures() {
         PaletteOpen("roughness: symbol palette", Export("CallRoughSignDlg"), IDD_ROUGHSIGN, roughSymbols),
         TypeInCombo("roughness: typed key, preview redrawn", Export("CallRoughSignDlg"), RunRawRoughDialog,
                     IDC_ROUGH_VALUE1, 1.5),
+        DialogOpen("tolerance: open", Export("CallToleranceDlg"), IDD_TOLERANCE, {}),
     };
     for (const Figure& f : ToleranceFigures()) figures.push_back(f);
     return figures;

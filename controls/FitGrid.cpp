@@ -136,9 +136,15 @@ static void ApplyBar(CWnd* pWnd, int nBar, const FitScrollBar& bar) {
         pWnd->ShowScrollBar(nBar, FALSE);
         return;
     }
+    // Range and position first and without drawing: a bar drawn at once for
+    // each of them costs more than the rest of the grid's paint. Showing a
+    // hidden bar draws the frame anyway; a bar already shown is drawn with
+    // the frame's next paint.
+    pWnd->SetScrollRange(nBar, 0, bar.max, FALSE);
+    pWnd->SetScrollPos(nBar, bar.pos, FALSE);
+    bool wasShown = (pWnd->GetStyle() & (nBar == SB_VERT ? WS_VSCROLL : WS_HSCROLL)) != 0;
     pWnd->ShowScrollBar(nBar, TRUE);
-    pWnd->SetScrollRange(nBar, 0, bar.max, TRUE);
-    pWnd->SetScrollPos(nBar, bar.pos, TRUE);
+    if (wasShown) ::RedrawWindow(pWnd->m_hWnd, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
 }
 
 void CFitGrid::RecalcLayout() {

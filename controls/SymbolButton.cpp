@@ -63,7 +63,12 @@ int CSymbolButton::AddSymbol(UINT nBitmapID) {
     auto* item = new SYMBOLITEM;
     m_items.Add(item);
     item->nID = nBitmapID;
-    CRect cell(0, 0, m_nCellWidth, m_nCellHeight);
+    // Made where the grid puts it, so that opening the palette moves no cell
+    // (with a fixed column count no cell ever moves as more are added).
+    int index = m_items.GetSize() - 1;
+    kelvora::SymbolGrid grid = kelvora::ComputeSymbolGrid(index + 1, m_arrangement);
+    kelvora::SymbolPoint at = kelvora::CellPosition(index, grid.columns, CellSpacing());
+    CRect cell(at.x, at.y, at.x + m_nCellWidth, at.y + m_nCellHeight);
     item->btnCell.Create("", WS_VISIBLE | BS_PUSHBUTTON | BS_BITMAP, cell, m_pPalette, nBitmapID);
     // The cell keeps its bitmap while it exists; the palette frees it with the cell.
     if (HBITMAP bitmap = LoadSymbolBitmap(nBitmapID)) {
@@ -157,7 +162,7 @@ BOOL CSymbolButton::OnClicked() {
 
 void CSymbolButton::OpenPalette() {
     kelvora::SymbolGrid grid = kelvora::ComputeSymbolGrid(m_items.GetSize(), m_arrangement);
-    kelvora::SymbolCellSpacing spacing{m_nCellWidth, m_nCellHeight, m_nGapX, m_nGapY};
+    kelvora::SymbolCellSpacing spacing = CellSpacing();
     kelvora::SymbolSize size = kelvora::ComputePaletteSize(grid, spacing, ::GetSystemMetrics(SM_CXDLGFRAME),
                                                            ::GetSystemMetrics(SM_CYDLGFRAME));
     CRect button;
@@ -167,7 +172,13 @@ void CSymbolButton::OpenPalette() {
     m_pPalette->MoveWindow(at.x, at.y, size.cx, size.cy, TRUE);
     for (int i = 0; i < m_items.GetSize(); ++i) {
         kelvora::SymbolPoint cell = kelvora::CellPosition(i, grid.columns, spacing);
-        GetItem(i)->btnCell.SetWindowPos(nullptr, cell.x, cell.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        // Moving a window costs even when it stays where it is: only cells the grid moved.
+        CWnd& btn = GetItem(i)->btnCell;
+        CRect now;
+        btn.GetWindowRect(&now);
+        m_pPalette->ScreenToClient(&now);
+        if (now.left != cell.x || now.top != cell.y)
+            btn.SetWindowPos(nullptr, cell.x, cell.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
     m_pPalette->ResetPress();
     m_pPalette->ShowWindow(SW_SHOW);

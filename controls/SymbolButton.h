@@ -57,6 +57,7 @@ private:
     void OpenPalette();
     void DestroyPalette();
     void RemoveSymbols();
+    kelvora::SymbolCellSpacing CellSpacing() const { return {m_nCellWidth, m_nCellHeight, m_nGapX, m_nGapY}; }
 
     BOOL m_bFlat = FALSE;
     BOOL m_bDropMarker = TRUE;

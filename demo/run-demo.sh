@@ -8,6 +8,7 @@ export LC_ALL=zh_CN.UTF-8 LANG=zh_CN.UTF-8 WINEDEBUG=${WINEDEBUG:--all}
 export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
 prefix=${WINEPREFIX:-$HOME/.wine}
 wine wineboot -i >/dev/null 2>&1 || true
+"$(dirname "$0")/../scripts/wine-symbol-font.sh" "$prefix"
 # Wine draws captions itself (there may be no window manager).
 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f >/dev/null 2>&1
 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1

@@ -1,6 +1,7 @@
 #!/bin/bash
 # Builds the libFuzzer targets (preset "fuzz") and runs every one of them for
-# SECONDS (default 60), four at a time. New inputs go to build/fuzz/corpus/<name>
+# SECONDS (default 60), four at a time; with FUZZ_RUNS=N a target stops
+# earlier once it has run N inputs. New inputs go to build/fuzz/corpus/<name>
 # (the seeds in fuzz/corpus/<name> are only read); crashes to
 # build/fuzz/findings/<name>/. Ends with a table of executions and findings
 # and fails when there are findings.
@@ -24,7 +25,7 @@ targets="$*"
 run_one() {
   name=$1
   mkdir -p "$out/corpus/$name" "$out/findings/$name" "$out/logs"
-  "$out/fuzzers/fuzz_$name" -max_total_time="$seconds" -print_final_stats=1 -rss_limit_mb=2048 \
+  "$out/fuzzers/fuzz_$name" -max_total_time="$seconds" ${FUZZ_RUNS:+-runs=$FUZZ_RUNS} -print_final_stats=1 -rss_limit_mb=2048 \
     -artifact_prefix="$out/findings/$name/" "$out/corpus/$name" "fuzz/corpus/$name" \
     >"$out/logs/$name.log" 2>&1 || true
 }

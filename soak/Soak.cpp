@@ -1,11 +1,35 @@
 #include "Soak.h"
 
 #include "bench/Host.h"
+#include "bench/Idle.h"
 
 namespace kvsoak {
 
 namespace {
 
+
+// The texts of another dialog in front (a message box), to say why a dialog stayed.
+struct FrontDialog {
+    HWND dialog;
+    std::string text;
+};
+
+BOOL CALLBACK FrontDialogProc(HWND h, LPARAM l) {
+    auto* f = reinterpret_cast<FrontDialog*>(l);
+    if (h == f->dialog || !::IsWindowVisible(h) || !kvmeasure::IsDialogWindow(h)) return TRUE;
+    for (HWND c = ::GetWindow(h, GW_CHILD); c; c = ::GetWindow(c, GW_HWNDNEXT)) {
+        char text[256] = {};
+        ::GetWindowTextA(c, text, sizeof text);
+        f->text += std::string(" [") + text + "]";
+    }
+    return FALSE;
+}
+
+std::string OtherDialogText(HWND dialog) {
+    FrontDialog find{dialog, {}};
+    ::EnumThreadWindows(kvmeasure::UiThread(), FrontDialogProc, reinterpret_cast<LPARAM>(&find));
+    return find.text.empty() ? std::string() : "; in front:" + find.text;
+}
 
 struct Cycle {
     const SoakDialog* dialog;
@@ -23,7 +47,7 @@ DWORD WINAPI DriveCycle(LPVOID p) {
     } else {
         c->dialog->use(driver, dlg, c->index);
         if (::IsWindowVisible(dlg)) driver.Click(Driver::Item(dlg, c->index % 2 ? IDCANCEL : IDOK));
-        if (!driver.WaitGone(dlg, 5000)) c->error = "the dialog did not close";
+        if (!driver.WaitGone(dlg, 5000)) c->error = "the dialog did not close" + OtherDialogText(dlg);
     }
     // Anything still open is cancelled, so that the run goes on.
     while (::WaitForSingleObject(c->returned, 2000) == WAIT_TIMEOUT) {
@@ -50,6 +74,23 @@ OpenCall Export(const char* name) {
     return [name](HMODULE module) -> char* {
         FARPROC proc = ::GetProcAddress(module, name);
         return proc ? reinterpret_cast<char* (*)()>(reinterpret_cast<void (*)()>(proc))() : nullptr;
+    };
+}
+
+OpenCall ExportWithCode(const char* name, const char* text) {
+    return [name, text](HMODULE module) -> char* {
+        // The host's string object: the character pointer, with the string
+        // class's header (references, length, allocation) before the characters.
+        struct {
+            LONG refs;
+            int length, alloc;
+            char text[256];
+        } data = {1, lstrlenA(text), lstrlenA(text), {}};
+        lstrcpynA(data.text, text, sizeof data.text);
+        const char* object = data.text;
+        FARPROC proc = ::GetProcAddress(module, name);
+        using Call = char*(__stdcall*)(const char* const*);
+        return proc ? reinterpret_cast<Call>(reinterpret_cast<void (*)()>(proc))(&object) : nullptr;
     };
 }
 

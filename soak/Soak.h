@@ -30,6 +30,8 @@ const std::vector<SoakDialog>& SoakDialogs();
 
 // An export without arguments that returns a block, called by name.
 OpenCall Export(const char* name);
+// An export that takes a host's string object (__stdcall), with this text.
+OpenCall ExportWithCode(const char* name, const char* text);
 // Opens the palette of the symbol button `buttonId` and picks a cell (cycle % cells).
 void PickSymbol(Driver& ui, HWND dialog, int buttonId, int cycle);
 

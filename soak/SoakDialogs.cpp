@@ -69,6 +69,8 @@ const std::vector<SoakDialog>& SoakDialogs() {
              ui.Key('H');
              ui.Key(cycle % 2 ? '6' : '7');
          }},
+        {"re-edit", ExportWithCode("EditDimensionCode", "{B0*A*}"),
+         [](Driver& ui, HWND dlg, int cycle) { PickSymbol(ui, dlg, IDC_BENCHMARK_TYPE, cycle); }},
     };
     return dialogs;
 }

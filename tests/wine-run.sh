@@ -12,5 +12,6 @@ if [ ! -f "$prefix/.kelvora-decorated" ]; then
   wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1 &&
   wineserver -w && touch "$prefix/.kelvora-decorated"
 fi
+"$(dirname "$0")/../scripts/wine-symbol-font.sh" "$prefix"
 cd "$(dirname "$1")" || exit 1
 exec wine "$@"
