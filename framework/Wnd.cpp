@@ -417,8 +417,14 @@ UINT AfxNotifyControlId(const NMHDR* nm) {
     // A tooltip's request names its tool; a tool given by window handle is that window's control.
     if (nm->code == TTN_NEEDTEXTA || nm->code == TTN_NEEDTEXTW) {
         const auto* tip = reinterpret_cast<const NMTTDISPINFOA*>(nm);
-        if (tip->uFlags & TTF_IDISHWND) return static_cast<UINT>(::GetDlgCtrlID(reinterpret_cast<HWND>(nm->idFrom)));
-        return static_cast<UINT>(nm->idFrom);
+        if (!(tip->uFlags & TTF_IDISHWND)) return static_cast<UINT>(nm->idFrom);
+        // The tool is the window under the mouse; it stands for the child of
+        // the tooltip's owner that holds it (a combo box for its edit).
+        HWND owner = ::GetParent(nm->hwndFrom);
+        HWND tool = reinterpret_cast<HWND>(nm->idFrom);
+        while (tool && ::GetParent(tool) != owner && (::GetWindowLongA(tool, GWL_STYLE) & WS_CHILD))
+            tool = ::GetParent(tool);
+        return static_cast<UINT>(::GetDlgCtrlID(tool));
     }
     return nm->hwndFrom ? static_cast<UINT>(::GetDlgCtrlID(nm->hwndFrom)) : static_cast<UINT>(nm->idFrom);
 }
