@@ -8,6 +8,7 @@ BEGIN_MESSAGE_MAP(CSymbolButton, CButton)
     ON_CONTROL_REFLECT_EX(BN_CLICKED, OnClicked)
     // An owner-drawn button reports the second click of a quick pair only so.
     ON_CONTROL_REFLECT_EX(BN_DOUBLECLICKED, OnClicked)
+    ON_MESSAGE(BM_SETSTATE, OnSetState)
 END_MESSAGE_MAP()
 
 namespace {
@@ -109,7 +110,18 @@ LPCSTR CSymbolButton::GetItemTip(UINT nID) const {
     return nullptr;
 }
 
+LRESULT CSymbolButton::OnSetState(WPARAM, LPARAM) {
+    // The face looks the same pressed and released: a press or release that
+    // would only repaint it for that (a click does both) leaves it as it is.
+    bool pending = ::GetUpdateRect(m_hWnd, nullptr, FALSE) != FALSE;
+    LRESULT result = Default();
+    if (!pending) ::ValidateRect(m_hWnd, nullptr);
+    return result;
+}
+
 void CSymbolButton::DrawItem(LPDRAWITEMSTRUCT lpDIS) {
+    // Pressed or not, the face is the same; nothing to draw for that alone.
+    if (lpDIS->itemAction == ODA_SELECT) return;
     CDC dc;
     dc.Attach(lpDIS->hDC);
     CRect item(lpDIS->rcItem);
@@ -118,7 +130,8 @@ void CSymbolButton::DrawItem(LPDRAWITEMSTRUCT lpDIS) {
     CRect picture = ToRect(face.picture), strip = ToRect(face.strip);
 
     // The picture is loaded for this paint only: the button keeps no bitmap.
-    int sel = GetCurSel();
+    // A change of focus only redraws the frames over the face already shown.
+    int sel = lpDIS->itemAction == ODA_FOCUS ? -1 : GetCurSel();
     if (HBITMAP bitmap = sel >= 0 ? LoadSymbolBitmap(GetItem(sel)->nID) : nullptr) {
         BITMAP bm = {};
         ::GetObjectA(bitmap, sizeof bm, &bm);

@@ -51,6 +51,7 @@ protected:
     void PostNcDestroy() override;
     // A click opens or closes the palette; the parent gets the click too.
     BOOL OnClicked();
+    LRESULT OnSetState(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:
