@@ -9,6 +9,7 @@ BEGIN_MESSAGE_MAP(CSymbolButton, CButton)
     // An owner-drawn button reports the second click of a quick pair only so.
     ON_CONTROL_REFLECT_EX(BN_DOUBLECLICKED, OnClicked)
     ON_MESSAGE(BM_SETSTATE, OnSetState)
+    ON_MESSAGE(WM_KILLFOCUS, OnKillFocusFace)
 END_MESSAGE_MAP()
 
 namespace {
@@ -110,14 +111,20 @@ LPCSTR CSymbolButton::GetItemTip(UINT nID) const {
     return nullptr;
 }
 
-LRESULT CSymbolButton::OnSetState(WPARAM, LPARAM) {
-    // The face looks the same pressed and released: a press or release that
-    // would only repaint it for that (a click does both) leaves it as it is.
+LRESULT CSymbolButton::DefaultKeepingFace() {
+    // The face looks the same pressed and released, and a focus change has
+    // redrawn its frames already: a whole repaint asked for only that (Wine's
+    // buttons ask one at every focus loss) is left out. Parts already waiting
+    // for a paint still get it.
     bool pending = ::GetUpdateRect(m_hWnd, nullptr, FALSE) != FALSE;
     LRESULT result = Default();
-    if (!pending) ::ValidateRect(m_hWnd, nullptr);
+    if (!pending && m_hWnd) ::ValidateRect(m_hWnd, nullptr);
     return result;
 }
+
+LRESULT CSymbolButton::OnSetState(WPARAM, LPARAM) { return DefaultKeepingFace(); }
+
+LRESULT CSymbolButton::OnKillFocusFace(WPARAM, LPARAM) { return DefaultKeepingFace(); }
 
 void CSymbolButton::DrawItem(LPDRAWITEMSTRUCT lpDIS) {
     // Pressed or not, the face is the same; nothing to draw for that alone.
