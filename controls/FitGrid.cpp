@@ -50,8 +50,22 @@ void CFitGrid::SetCellHeight(int cy) {
 
 BOOL CFitGrid::SetCell(int nRow, int nCol, const CString& strText, COLORREF crText) {
     if (!m_cells.Set(nRow, nCol, strText, crText)) return FALSE;
-    DrawCell(nRow, nCol, FALSE);
+    if (m_nBatchDepth > 0)
+        m_batchCells.emplace_back(nRow, nCol);
+    else
+        DrawCell(nRow, nCol, FALSE);
     return TRUE;
+}
+
+void CFitGrid::EndCellBatch() {
+    if (m_nBatchDepth == 0 || --m_nBatchDepth > 0) return;
+    if (!m_batchCells.empty() && ::IsWindow(m_hWnd)) {
+        CClientDC dc(this);
+        CFont font;
+        font.CreateFontIndirect(&m_logFont);
+        for (const auto& cell : m_batchCells) DrawCellOn(dc, font, cell.first, cell.second, FALSE);
+    }
+    m_batchCells.clear();
 }
 
 BOOL CFitGrid::FindCell(int& nRow, int& nCol, const CString& strText) const {
@@ -90,7 +104,7 @@ FitGridGeometry CFitGrid::Geometry() const {
     return g;
 }
 
-FitBarMetrics CFitGrid::BarMetrics() {
+FitBarMetrics CFitGrid::BarMetrics() const {
     FitBarMetrics m;
     m.vBarWidth = ::GetSystemMetrics(SM_CXVSCROLL);
     m.vArrowHeight = ::GetSystemMetrics(SM_CYVSCROLL);
@@ -98,6 +112,13 @@ FitBarMetrics CFitGrid::BarMetrics() {
     m.hBarHeight = ::GetSystemMetrics(SM_CYHSCROLL);
     m.hArrowWidth = ::GetSystemMetrics(SM_CXHSCROLL);
     m.hThumbWidth = ::GetSystemMetrics(SM_CXHTHUMB);
+    // The thumbs as the system draws them, where it tells.
+    SCROLLBARINFO info = {};
+    info.cbSize = sizeof info;
+    if (m_hWnd && ::GetScrollBarInfo(m_hWnd, OBJID_VSCROLL, &info) && info.xyThumbBottom > info.xyThumbTop)
+        m.vThumbHeight = info.xyThumbBottom - info.xyThumbTop;
+    if (m_hWnd && ::GetScrollBarInfo(m_hWnd, OBJID_HSCROLL, &info) && info.xyThumbBottom > info.xyThumbTop)
+        m.hThumbWidth = info.xyThumbBottom - info.xyThumbTop;
     return m;
 }
 
@@ -195,14 +216,14 @@ void CFitGrid::OnMouseMove(UINT, CPoint point) {
         FitBarMetrics bars = BarMetrics();
         FitDragMove move;
         if (m_nDragBar == kFitDragHorz) {
-            int unit = FitPositionPixels(layout.clientWidth, bars.hArrowWidth, layout.horz.max);
+            FitBarSpan span{layout.clientWidth, bars.hArrowWidth, bars.hThumbWidth};
             m_nDragY = point.y;
-            move = DragFitThumb(layout.horz, unit, point.x, m_nDragX);
+            move = DragFitThumb(layout.horz, span, point.x, m_nDragX);
             if (move.moved) m_nDragX = move.dragCoord;
         } else {
-            int unit = FitPositionPixels(layout.clientHeight, bars.vArrowHeight, layout.vert.max);
+            FitBarSpan span{layout.clientHeight, bars.vArrowHeight, bars.vThumbHeight};
             m_nDragX = point.x;
-            move = DragFitThumb(layout.vert, unit, point.y, m_nDragY);
+            move = DragFitThumb(layout.vert, span, point.y, m_nDragY);
             if (move.moved) m_nDragY = move.dragCoord;
         }
         if (move.moved) {

@@ -8,6 +8,9 @@
 #include "controls/FitGridLayout.h"
 #include "framework/Afx.h"
 
+#include <utility>
+#include <vector>
+
 // Posted (wParam 0, lParam 0) after every press or double click in the client
 // area, once the selection has moved to the clicked cell.
 #define WM_GRIDCLICKED (WM_USER + 5)
@@ -26,8 +29,24 @@ public:
     // Cell size in pixels; a value below 1 is ignored.
     void SetCellWidth(int cx);
     void SetCellHeight(int cy);
-    // Stores text and colour and draws the cell at once, unselected.
+    // Stores text and colour and draws the cell at once, unselected; within a
+    // batch the cell is drawn when the batch ends.
     BOOL SetCell(int nRow, int nCol, const CString& strText, COLORREF crText);
+    // Filling many cells: between these, SetCell only stores; the end draws
+    // the cells set meanwhile together, with one device context and font.
+    // Batches nest; CellBatch holds one for a scope.
+    void BeginCellBatch() { ++m_nBatchDepth; }
+    void EndCellBatch();
+    class CellBatch {
+    public:
+        explicit CellBatch(CFitGrid& grid) : m_grid(grid) { grid.BeginCellBatch(); }
+        ~CellBatch() { m_grid.EndCellBatch(); }
+        CellBatch(const CellBatch&) = delete;
+        CellBatch& operator=(const CellBatch&) = delete;
+
+    private:
+        CFitGrid& m_grid;
+    };
     BOOL FindCell(int& nRow, int& nCol, const CString& strText) const;
     // Moves the highlight; a cell outside the view is selected without scrolling.
     void SelectCell(int nRow, int nCol);
@@ -52,11 +71,11 @@ protected:
 
 private:
     kelvora::FitGridGeometry Geometry() const;
-    static kelvora::FitBarMetrics BarMetrics();
+    kelvora::FitBarMetrics BarMetrics() const;
     // The last layout with the client size of now.
     kelvora::FitLayout CurrentLayout() const;
     void PaintGrid(CDC& dc);
-    void DrawCellOn(CDC& dc, int nRow, int nCol, BOOL bSelected);
+    void DrawCellOn(CDC& dc, CFont& font, int nRow, int nCol, BOOL bSelected);
     void DrawCellText(CDC& dc, const CString& strText, int cx, int cy);
     void PressAt(CPoint point);
     void ScrollTo(int nBar, int nPos);
@@ -74,6 +93,8 @@ private:
     int m_nDragX = 0;  // mouse point standing for the thumb's position during a drag
     int m_nDragY = 0;
     kelvora::FitGridCells m_cells;  // counts, texts, colours, selection
+    int m_nBatchDepth = 0;
+    std::vector<std::pair<int, int>> m_batchCells;  // row and column of the cells set in the batch
     kelvora::FitLayout m_layout;    // bars, their ranges and positions, visible counts
     COLORREF m_crBack = RGB(255, 255, 255);
     COLORREF m_crGrid = RGB(0, 0, 0);

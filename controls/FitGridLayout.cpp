@@ -16,7 +16,7 @@ FitBarPress PressAlongBar(int bar, const FitScrollBar& state, int length, int ar
                           int coord) {
     FitBarPress press;
     press.bar = bar;
-    int thumbStart = arrow + state.pos * FitPositionPixels(length, arrow, state.max);
+    int thumbStart = FitThumbStart(length, arrow, thumb, state.max, state.pos);
     if (coord < arrow)
         press.step = -1;
     else if (coord < thumbStart)
@@ -128,6 +128,14 @@ int FitPositionPixels(int barLength, int arrowLength, int max) {
     return track / (Max(0, max) + 1);
 }
 
+int FitThumbStart(int barLength, int arrowLength, int thumbLength, int max, int pos) {
+    int free = Max(0, barLength - 2 * arrowLength - thumbLength);
+    if (max <= 0) return arrowLength;
+    // Rounded to the nearest pixel, as the system's MulDiv does.
+    long long scaled = static_cast<long long>(free) * pos * 2 + max;
+    return arrowLength + static_cast<int>(scaled / (2LL * max));
+}
+
 FitBarPress PressFitScrollBar(const FitLayout& layout, const FitBarMetrics& bars, int hPage, int vPage, int x,
                               int y) {
     int w = layout.clientWidth, h = layout.clientHeight;
@@ -138,19 +146,19 @@ FitBarPress PressFitScrollBar(const FitLayout& layout, const FitBarMetrics& bars
     return FitBarPress();
 }
 
-FitDragMove DragFitThumb(const FitScrollBar& bar, int unit, int coord, int dragCoord) {
+FitDragMove DragFitThumb(const FitScrollBar& bar, const FitBarSpan& span, int coord, int dragCoord) {
     FitDragMove move;
     move.pos = bar.pos;
     move.dragCoord = dragCoord;
-    if (coord > dragCoord && bar.pos < bar.max) {
-        move.moved = true;
+    if (coord > dragCoord && bar.pos < bar.max)
         move.pos = bar.pos + 1;
-        move.dragCoord = dragCoord + unit;
-    } else if (coord < dragCoord && bar.pos > 0) {
-        move.moved = true;
+    else if (coord < dragCoord && bar.pos > 0)
         move.pos = bar.pos - 1;
-        move.dragCoord = dragCoord - unit;
-    }
+    else
+        return move;
+    move.moved = true;
+    move.dragCoord = dragCoord + FitThumbStart(span.length, span.arrow, span.thumb, bar.max, move.pos) -
+                     FitThumbStart(span.length, span.arrow, span.thumb, bar.max, bar.pos);
     return move;
 }
 

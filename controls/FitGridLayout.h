@@ -119,6 +119,12 @@ enum FitDragBar {
 // the positions 0 ... max.
 int FitPositionPixels(int barLength, int arrowLength, int max);
 
+// Where the system draws the thumb of a bar at position pos of 0 ... max: the
+// track minus the thumb shared out in proportion (rounded), after the first
+// arrow. The thumb zone of presses and drags is this one, so the thumb is
+// taken where it is seen over the whole range.
+int FitThumbStart(int barLength, int arrowLength, int thumbLength, int max, int pos);
+
 struct FitBarPress {
     int bar = kFitDragNone;  // the bar that was pressed, none outside the bars
     int step = 0;            // positions to scroll: -1 / +1 arrows, -page / +page track
@@ -131,13 +137,20 @@ FitBarPress PressFitScrollBar(const FitLayout& layout, const FitBarMetrics& bars
 
 // One mouse move of a thumb drag along the bar: coord is the mouse, dragCoord
 // the point that stands for the current position. The position moves by one
-// toward the mouse, and the point by one position's pixels.
+// toward the mouse, and the point as far as the drawn thumb moves.
 struct FitDragMove {
     bool moved = false;
     int pos = 0;
     int dragCoord = 0;
 };
 
-FitDragMove DragFitThumb(const FitScrollBar& bar, int unit, int coord, int dragCoord);
+// The bar's length, arrow and thumb in pixels along it.
+struct FitBarSpan {
+    int length = 0;
+    int arrow = 0;
+    int thumb = 0;
+};
+
+FitDragMove DragFitThumb(const FitScrollBar& bar, const FitBarSpan& span, int coord, int dragCoord);
 
 }  // namespace kelvora

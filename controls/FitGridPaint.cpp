@@ -66,17 +66,19 @@ void CFitGrid::PaintGrid(CDC& dc) {
     dc.SelectObject(oldFont);
     dc.SelectObject(oldPen);
     dc.SelectClipRgn(&clip);
-    DrawCellOn(dc, m_cells.SelRow(), m_cells.SelCol(), TRUE);
+    DrawCellOn(dc, font, m_cells.SelRow(), m_cells.SelCol(), TRUE);
     dc.RestoreDC(saved);
 }
 
 void CFitGrid::DrawCell(int nRow, int nCol, BOOL bSelected) {
     if (!::IsWindow(m_hWnd)) return;  // not bound yet: the first paint draws it
     CClientDC dc(this);
-    DrawCellOn(dc, nRow, nCol, bSelected);
+    CFont font;
+    font.CreateFontIndirect(&m_logFont);
+    DrawCellOn(dc, font, nRow, nCol, bSelected);
 }
 
-void CFitGrid::DrawCellOn(CDC& dc, int nRow, int nCol, BOOL bSelected) {
+void CFitGrid::DrawCellOn(CDC& dc, CFont& font, int nRow, int nCol, BOOL bSelected) {
     FitGridGeometry g = Geometry();
     FitLayout layout = CurrentLayout();
     FitRect box;
@@ -91,8 +93,6 @@ void CFitGrid::DrawCellOn(CDC& dc, int nRow, int nCol, BOOL bSelected) {
     dc.SetBkMode(OPAQUE);
     dc.SetBkColor(fill);
     dc.SetTextColor(color);
-    CFont font;
-    font.CreateFontIndirect(&m_logFont);
     CPen textPen(PS_SOLID, 1, color);
     CPen gridPen(PS_SOLID, 1, m_crGrid);
     HGDIOBJ oldFont = dc.SelectObject(&font);

@@ -5,7 +5,9 @@
 using kelvora::SymbolRect;
 
 BEGIN_MESSAGE_MAP(CSymbolButton, CButton)
-    ON_WM_LBUTTONUP()
+    ON_CONTROL_REFLECT_EX(BN_CLICKED, OnClicked)
+    // An owner-drawn button reports the second click of a quick pair only so.
+    ON_CONTROL_REFLECT_EX(BN_DOUBLECLICKED, OnClicked)
 END_MESSAGE_MAP()
 
 namespace {
@@ -14,16 +16,28 @@ CRect ToRect(const SymbolRect& r) { return CRect(r.left, r.top, r.right, r.botto
 }  // namespace
 
 CSymbolButton::~CSymbolButton() {
-    if (m_pPalette) {
-        m_pPalette->DestroyWindow();
-        delete m_pPalette;
-        m_pPalette = nullptr;
-    }
-    while (m_items.GetSize() > 0) {
-        delete static_cast<SYMBOLITEM*>(m_items[0]);
-        m_items.RemoveAt(0);
-    }
+    DestroyPalette();
+    RemoveSymbols();
+}
+
+void CSymbolButton::DestroyPalette() {
+    if (!m_pPalette) return;
+    m_pPalette->DestroyWindow();  // gone already when the dialog destroyed its owned windows
+    delete m_pPalette;
+    m_pPalette = nullptr;
+}
+
+void CSymbolButton::RemoveSymbols() {
+    for (int i = 0; i < m_items.GetSize(); ++i) delete GetItem(i);
     m_items.RemoveAll();
+}
+
+void CSymbolButton::PostNcDestroy() {
+    // The palette and its cells were made for this window. The symbols stay
+    // readable (the choice) until a next window adds its own.
+    DestroyPalette();
+    m_bSymbolsOfEndedWindow = true;
+    CButton::PostNcDestroy();
 }
 
 HBITMAP CSymbolButton::LoadSymbolBitmap(UINT nBitmapID) {
@@ -41,7 +55,11 @@ void CSymbolButton::PreSubclassWindow() {
 }
 
 int CSymbolButton::AddSymbol(UINT nBitmapID) {
-    if (!m_pPalette) m_pPalette = new CSymbolPalette(this);
+    if (m_bSymbolsOfEndedWindow) {
+        RemoveSymbols();
+        m_bSymbolsOfEndedWindow = false;
+    }
+    if (!m_pPalette) m_pPalette = new CSymbolPalette(this);  // owned by the button's window
     auto* item = new SYMBOLITEM;
     m_items.Add(item);
     item->nID = nBitmapID;
@@ -132,18 +150,14 @@ void CSymbolButton::DrawItem(LPDRAWITEMSTRUCT lpDIS) {
     dc.Detach();
 }
 
-void CSymbolButton::OnLButtonUp(UINT, CPoint point) {
-    CRect client;
-    GetClientRect(&client);
-    if (!client.PtInRect(point) || !m_pPalette || !m_pPalette->m_hWnd) {
-        if (m_pPalette && m_pPalette->m_hWnd) m_pPalette->ShowWindow(SW_HIDE);
-    } else if (m_pPalette->IsWindowVisible()) {
-        m_pPalette->ShowWindow(SW_HIDE);
-    } else {
-        OpenPalette();
+BOOL CSymbolButton::OnClicked() {
+    if (m_pPalette && m_pPalette->m_hWnd) {
+        if (m_pPalette->IsWindowVisible())
+            m_pPalette->ShowWindow(SW_HIDE);
+        else
+            OpenPalette();
     }
-    // The normal button-up still runs, so the dialog gets its click notification.
-    Default();
+    return FALSE;  // the dialog's own click handler runs too
 }
 
 void CSymbolButton::OpenPalette() {

@@ -22,7 +22,10 @@ public:
     CSymbolButton() = default;
     ~CSymbolButton() override;
 
-    // Appends a symbol; creates the palette on the first call. Returns the tip's length.
+    // Appends a symbol; creates the palette on the first call. Returns the tip's
+    // length. Symbols and palette belong to the button's window: the palette
+    // goes with it, the symbols (and the choice) when a next window (a dialog's
+    // next run) adds its own.
     int AddSymbol(UINT nBitmapID);
     BOOL SetCurSel(int nIndex);
     int GetCurSel() const;
@@ -45,11 +48,15 @@ public:
 protected:
     void PreSubclassWindow() override;
     void DrawItem(LPDRAWITEMSTRUCT lpDIS) override;
-    void OnLButtonUp(UINT nFlags, CPoint point);
+    void PostNcDestroy() override;
+    // A click opens or closes the palette; the parent gets the click too.
+    BOOL OnClicked();
     DECLARE_MESSAGE_MAP()
 
 private:
     void OpenPalette();
+    void DestroyPalette();
+    void RemoveSymbols();
     kelvora::SymbolCellSpacing CellSpacing() const { return {m_nCellWidth, m_nCellHeight, m_nGapX, m_nGapY}; }
 
     BOOL m_bFlat = FALSE;
@@ -63,5 +70,6 @@ private:
     int m_nCellWidth = 30;
     int m_nCellHeight = 30;
     CSymbolPalette* m_pPalette = nullptr;
+    bool m_bSymbolsOfEndedWindow = false;
     CPtrArray m_items;  // SYMBOLITEM*, owned; index = selection index
 };

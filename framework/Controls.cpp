@@ -1,35 +1,35 @@
 #include "Controls.h"
 
-void CButton::DrawItem(LPDRAWITEMSTRUCT) {}
+BEGIN_MESSAGE_MAP(CButton, CWnd)
+    ON_WM_DRAWITEM_REFLECT()
+END_MESSAGE_MAP()
 
-BOOL CButton::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
-    if (message != WM_DRAWITEM) return CWnd::OnChildNotify(message, wParam, lParam, pResult);
-    DrawItem(reinterpret_cast<LPDRAWITEMSTRUCT>(lParam));
-    *pResult = TRUE;
-    return TRUE;
+void CButton::DrawItem(LPDRAWITEMSTRUCT) { m_bDrawDeclined = true; }
+
+BOOL CButton::ReflectedDrawItem(LPDRAWITEMSTRUCT lpDIS) {
+    m_bDrawDeclined = false;
+    DrawItem(lpDIS);
+    return !m_bDrawDeclined;
 }
 
 // Owner-drawn lists: draw and measure requests go to the control's object.
-template <class Control>
-static BOOL OwnerDrawNotify(Control* c, UINT message, LPARAM lParam, LRESULT* pResult) {
-    if (message == WM_DRAWITEM) {
-        c->DrawItem(reinterpret_cast<LPDRAWITEMSTRUCT>(lParam));
-    } else if (message == WM_MEASUREITEM) {
-        c->MeasureItem(reinterpret_cast<LPMEASUREITEMSTRUCT>(lParam));
-    } else {
-        return FALSE;
+#define KV_OWNER_DRAW_LIST(Control)                                         \
+    BEGIN_MESSAGE_MAP(Control, CWnd)                                        \
+        ON_WM_DRAWITEM_REFLECT()                                            \
+        ON_WM_MEASUREITEM_REFLECT()                                         \
+    END_MESSAGE_MAP()                                                       \
+    BOOL Control::ReflectedDrawItem(LPDRAWITEMSTRUCT lpDIS) {               \
+        m_bDrawDeclined = false;                                            \
+        DrawItem(lpDIS);                                                    \
+        return !m_bDrawDeclined;                                            \
+    }                                                                       \
+    BOOL Control::ReflectedMeasureItem(LPMEASUREITEMSTRUCT lpMIS) {         \
+        m_bDrawDeclined = false;                                            \
+        MeasureItem(lpMIS);                                                 \
+        return !m_bDrawDeclined;                                            \
     }
-    *pResult = TRUE;
-    return TRUE;
-}
-
-BOOL CComboBox::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
-    return OwnerDrawNotify(this, message, lParam, pResult) || CWnd::OnChildNotify(message, wParam, lParam, pResult);
-}
-
-BOOL CListBox::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
-    return OwnerDrawNotify(this, message, lParam, pResult) || CWnd::OnChildNotify(message, wParam, lParam, pResult);
-}
+KV_OWNER_DRAW_LIST(CComboBox)
+KV_OWNER_DRAW_LIST(CListBox)
 
 void CComboBox::GetLBText(int i, CString& s) const {
     int n = GetLBTextLen(i);

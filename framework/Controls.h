@@ -17,10 +17,14 @@ public:
     HBITMAP SetBitmap(HBITMAP h) { return (HBITMAP)SendMessage(BM_SETIMAGE, IMAGE_BITMAP, (LPARAM)h); }
     HBITMAP GetBitmap() const { return (HBITMAP)SendMessage(BM_GETIMAGE, IMAGE_BITMAP); }
 
+    // Owner drawing by the control's class; this one draws nothing and leaves
+    // the request to the parent's WM_DRAWITEM handler.
     virtual void DrawItem(LPDRAWITEMSTRUCT lpDIS);
 
 protected:
-    BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+    BOOL ReflectedDrawItem(LPDRAWITEMSTRUCT lpDIS);
+    bool m_bDrawDeclined = false;  // set by the DrawItem above
+    DECLARE_MESSAGE_MAP()
 };
 
 class CStatic : public CWnd {
@@ -78,11 +82,15 @@ public:
     BOOL LimitText(int n) { return (BOOL)SendMessage(CB_LIMITTEXT, (WPARAM)n); }
     BOOL SetEditSel(int s, int e) { return (BOOL)SendMessage(CB_SETEDITSEL, 0, MAKELPARAM(s, e)); }
 
-    virtual void DrawItem(LPDRAWITEMSTRUCT) {}
-    virtual void MeasureItem(LPMEASUREITEMSTRUCT) {}
+    // Owner drawing by the control's class; these leave it to the parent.
+    virtual void DrawItem(LPDRAWITEMSTRUCT) { m_bDrawDeclined = true; }
+    virtual void MeasureItem(LPMEASUREITEMSTRUCT) { m_bDrawDeclined = true; }
 
 protected:
-    BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+    BOOL ReflectedDrawItem(LPDRAWITEMSTRUCT lpDIS);
+    BOOL ReflectedMeasureItem(LPMEASUREITEMSTRUCT lpMIS);
+    bool m_bDrawDeclined = false;  // set by the versions above
+    DECLARE_MESSAGE_MAP()
 };
 
 class CListBox : public CWnd {
@@ -111,9 +119,13 @@ public:
     int GetItemHeight(int i) const { return (int)SendMessage(LB_GETITEMHEIGHT, (WPARAM)i); }
     int GetItemRect(int i, LPRECT r) const { return (int)SendMessage(LB_GETITEMRECT, (WPARAM)i, (LPARAM)r); }
 
-    virtual void DrawItem(LPDRAWITEMSTRUCT) {}
-    virtual void MeasureItem(LPMEASUREITEMSTRUCT) {}
+    // Owner drawing by the control's class; these leave it to the parent.
+    virtual void DrawItem(LPDRAWITEMSTRUCT) { m_bDrawDeclined = true; }
+    virtual void MeasureItem(LPMEASUREITEMSTRUCT) { m_bDrawDeclined = true; }
 
 protected:
-    BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+    BOOL ReflectedDrawItem(LPDRAWITEMSTRUCT lpDIS);
+    BOOL ReflectedMeasureItem(LPMEASUREITEMSTRUCT lpMIS);
+    bool m_bDrawDeclined = false;  // set by the versions above
+    DECLARE_MESSAGE_MAP()
 };

@@ -81,6 +81,19 @@ protected:                                                 \
 #define ON_NOTIFY_REFLECT(code, fn)                                               \
     {WM_REFLECT_BASE + WM_NOTIFY, (UINT)(code), 0, 0, AFX_THUNK(LRESULT r = 0;    \
         self->fn(reinterpret_cast<NMHDR*>(lParam), &r); return r;)},
+// The control handles a notification and may let its parent have it too:
+// BOOL fn() / BOOL fn(NMHDR*, LRESULT*), FALSE = the parent's map gets it as well.
+#define ON_CONTROL_REFLECT_EX(code, fn) \
+    {WM_REFLECT_BASE + WM_COMMAND, (UINT)(code), 0, 0, AFX_THUNK(*pHandled = self->fn(); return 0;)},
+#define ON_NOTIFY_REFLECT_EX(code, fn)                                            \
+    {WM_REFLECT_BASE + WM_NOTIFY, (UINT)(code), 0, 0, AFX_THUNK(LRESULT r = 0;    \
+        *pHandled = self->fn(reinterpret_cast<NMHDR*>(lParam), &r); return r;)},
+// Owner-draw requests reflected to the control's DrawItem / MeasureItem. A
+// control class whose own version does not draw says so, and the parent draws.
+#define ON_WM_DRAWITEM_REFLECT() AFX_ENTRY(WM_REFLECT_BASE + WM_DRAWITEM, \
+    *pHandled = self->ReflectedDrawItem(reinterpret_cast<LPDRAWITEMSTRUCT>(lParam)); return TRUE;)
+#define ON_WM_MEASUREITEM_REFLECT() AFX_ENTRY(WM_REFLECT_BASE + WM_MEASUREITEM, \
+    *pHandled = self->ReflectedMeasureItem(reinterpret_cast<LPMEASUREITEMSTRUCT>(lParam)); return TRUE;)
 
 // --- control notifications ---
 #define ON_BN_CLICKED(id, fn) ON_CONTROL(BN_CLICKED, id, fn)

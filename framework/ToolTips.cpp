@@ -1,7 +1,12 @@
 // Tooltips for the child windows of a window: one tooltip control per window,
-// each child registered as a tool (by its handle, text asked for with
-// TTN_NEEDTEXT) the first time the mouse reaches it.
+// each child registered as a tool the first time the mouse reaches it, text
+// asked for with TTN_NEEDTEXT naming the child's control identifier. A child
+// is a tool by the handle of the window the mouse is over (the inner edit of
+// a combo box stands for the combo box); a disabled child, whose mouse input
+// goes to us, is a tool by its rectangle and identifier.
 #include "Wnd.h"
+
+#include <windowsx.h>
 
 BOOL CWnd::EnableToolTips(BOOL bEnable) {
     if (!bEnable) {
@@ -31,16 +36,36 @@ void CWnd::RelayToolTipEvent(const MSG* pMsg) {
     default:
         return;
     }
-    if (!::IsWindow(m_hWndToolTip) || !::IsChild(m_hWnd, pMsg->hwnd)) return;
-    // The version-1 size is understood by every version of the common controls.
+    if (!::IsWindow(m_hWndToolTip)) return;
     TOOLINFOA ti = {};
+    // The version-1 size is understood by every version of the common controls.
     ti.cbSize = TTTOOLINFOA_V1_SIZE;
     ti.hwnd = m_hWnd;
-    ti.uId = reinterpret_cast<UINT_PTR>(pMsg->hwnd);
-    if (!::SendMessageA(m_hWndToolTip, TTM_GETTOOLINFOA, 0, reinterpret_cast<LPARAM>(&ti))) {
-        ti.uFlags = TTF_IDISHWND;
-        ti.lpszText = LPSTR_TEXTCALLBACKA;
-        ::SendMessageA(m_hWndToolTip, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&ti));
+    if (pMsg->hwnd == m_hWnd) {
+        POINT pt = {GET_X_LPARAM(pMsg->lParam), GET_Y_LPARAM(pMsg->lParam)};
+        HWND child = ::ChildWindowFromPointEx(m_hWnd, pt, CWP_SKIPINVISIBLE | CWP_SKIPTRANSPARENT);
+        if (child && child != m_hWnd && !::IsWindowEnabled(child)) {
+            ti.uId = static_cast<UINT_PTR>(::GetDlgCtrlID(child));
+            ::GetWindowRect(child, &ti.rect);
+            ::MapWindowPoints(nullptr, m_hWnd, reinterpret_cast<POINT*>(&ti.rect), 2);
+            if (::SendMessageA(m_hWndToolTip, TTM_GETTOOLINFOA, 0, reinterpret_cast<LPARAM>(&ti))) {
+                ::GetWindowRect(child, &ti.rect);  // it may have moved
+                ::MapWindowPoints(nullptr, m_hWnd, reinterpret_cast<POINT*>(&ti.rect), 2);
+                ::SendMessageA(m_hWndToolTip, TTM_NEWTOOLRECTA, 0, reinterpret_cast<LPARAM>(&ti));
+            } else {
+                ti.lpszText = LPSTR_TEXTCALLBACKA;
+                ::SendMessageA(m_hWndToolTip, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&ti));
+            }
+        }
+    } else if (::IsChild(m_hWnd, pMsg->hwnd)) {
+        ti.uId = reinterpret_cast<UINT_PTR>(pMsg->hwnd);
+        if (!::SendMessageA(m_hWndToolTip, TTM_GETTOOLINFOA, 0, reinterpret_cast<LPARAM>(&ti))) {
+            ti.uFlags = TTF_IDISHWND;
+            ti.lpszText = LPSTR_TEXTCALLBACKA;
+            ::SendMessageA(m_hWndToolTip, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&ti));
+        }
+    } else {
+        return;
     }
     MSG copy = *pMsg;
     ::SendMessageA(m_hWndToolTip, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&copy));

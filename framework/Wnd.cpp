@@ -369,7 +369,6 @@ BOOL CWnd::DispatchToMap(UINT message, UINT nCode, UINT nID, WPARAM wParam, LPAR
 BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
     if (message == WM_COMMAND) return OnCommand(wParam, lParam, pResult);
     if (message == WM_NOTIFY) return OnNotify(wParam, lParam, pResult);
-    if (DispatchToMap(message, 0, 0, wParam, lParam, pResult)) return TRUE;
     switch (message) {
     case WM_DRAWITEM:
     case WM_MEASUREITEM:
@@ -382,11 +381,13 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult
     case WM_CTLCOLORSTATIC:
     case WM_HSCROLL:
     case WM_VSCROLL:
-        // Without a handler of the parent's own, the control's object handles it.
-        return ReflectChildNotify(message, wParam, lParam, pResult);
+        // The one reflection rule: the control's object first.
+        if (ReflectChildNotify(message, wParam, lParam, pResult)) return TRUE;
+        break;
     default:
-        return FALSE;
+        break;
     }
+    return DispatchToMap(message, 0, 0, wParam, lParam, pResult);
 }
 
 // A notification from a child control: held back while this window exchanges
@@ -416,8 +417,14 @@ UINT AfxNotifyControlId(const NMHDR* nm) {
     // A tooltip's request names its tool; a tool given by window handle is that window's control.
     if (nm->code == TTN_NEEDTEXTA || nm->code == TTN_NEEDTEXTW) {
         const auto* tip = reinterpret_cast<const NMTTDISPINFOA*>(nm);
-        if (tip->uFlags & TTF_IDISHWND) return static_cast<UINT>(::GetDlgCtrlID(reinterpret_cast<HWND>(nm->idFrom)));
-        return static_cast<UINT>(nm->idFrom);
+        if (!(tip->uFlags & TTF_IDISHWND)) return static_cast<UINT>(nm->idFrom);
+        // The tool is the window under the mouse; it stands for the child of
+        // the tooltip's owner that holds it (a combo box for its edit).
+        HWND owner = ::GetParent(nm->hwndFrom);
+        HWND tool = reinterpret_cast<HWND>(nm->idFrom);
+        while (tool && ::GetParent(tool) != owner && (::GetWindowLongA(tool, GWL_STYLE) & WS_CHILD))
+            tool = ::GetParent(tool);
+        return static_cast<UINT>(::GetDlgCtrlID(tool));
     }
     return nm->hwndFrom ? static_cast<UINT>(::GetDlgCtrlID(nm->hwndFrom)) : static_cast<UINT>(nm->idFrom);
 }
@@ -495,9 +502,10 @@ LRESULT CWnd::ReflectOrDefault() {
     return ReflectChildNotify(m.message, m.wParam, m.lParam, &r) ? r : Default();
 }
 
-void CWnd::OnDrawItem(int, LPDRAWITEMSTRUCT) { ReflectOrDefault(); }
-void CWnd::OnMeasureItem(int, LPMEASUREITEMSTRUCT) { ReflectOrDefault(); }
-HBRUSH CWnd::OnCtlColor(CDC*, CWnd*, UINT) { return reinterpret_cast<HBRUSH>(ReflectOrDefault()); }
+// The control's object had the message first and left it: default processing.
+void CWnd::OnDrawItem(int, LPDRAWITEMSTRUCT) { Default(); }
+void CWnd::OnMeasureItem(int, LPMEASUREITEMSTRUCT) { Default(); }
+HBRUSH CWnd::OnCtlColor(CDC*, CWnd*, UINT) { return reinterpret_cast<HBRUSH>(Default()); }
 
 // ---------------------------------------------------------------- pre-translation and modal loop
 

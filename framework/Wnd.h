@@ -139,8 +139,12 @@ protected:
     virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam, LRESULT* pResult);
     virtual BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult);
     virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
-    // A control's object gets the messages that its parent received about it
-    // (WM_COMMAND, WM_NOTIFY, WM_DRAWITEM, ...) here first; TRUE = handled.
+    // Reflection, one rule for every message a parent receives about a control
+    // (WM_COMMAND, WM_NOTIFY, WM_DRAWITEM, WM_MEASUREITEM, WM_CTLCOLOR*, scroll
+    // messages, ...): the control's object gets it here first, through its
+    // reflected map entries (ON_CONTROL_REFLECT, ON_NOTIFY_REFLECT, ...). TRUE =
+    // handled, and the parent's map does not see it; an _EX entry whose handler
+    // answers FALSE lets the parent handle it too.
     virtual BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
     // Hands a parent's message about a child to that child's object.
     BOOL ReflectChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
@@ -187,7 +191,8 @@ protected:
     int OnMouseActivate(CWnd*, UINT, UINT) { return static_cast<int>(Default()); }
     int OnCreate(LPCREATESTRUCT) { return static_cast<int>(Default()); }
     HBRUSH OnCtlColor(CDC*, CWnd*, UINT);
-    // The default for owner-draw requests: the control's own object draws.
+    // Defaults for a parent's handlers: default processing (the control's own
+    // object has had the message first).
     void OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDIS);
     void OnMeasureItem(int nIDCtl, LPMEASUREITEMSTRUCT lpMIS);
 

@@ -1,6 +1,7 @@
 #!/bin/sh
 # Installs what building and testing need on a Debian machine (as root, or via sudo).
-# Does nothing for packages that are already there.
+# Does nothing for packages that are already there. With --check it only
+# lists the packages that are missing.
 set -e
 packages="cmake make g++ python3 googletest g++-mingw-w64-i686-posix binutils-mingw-w64-i686
           wine wine32:i386 xvfb xauth fonts-wqy-microhei locales"
@@ -13,6 +14,10 @@ is_installed() {
 for p in $packages; do
   is_installed "$p" || missing="$missing $p"
 done
+if [ "$1" = --check ]; then
+  echo "missing:$missing"
+  exit 0
+fi
 as_root() { if [ "$(id -u)" = 0 ]; then "$@"; else sudo "$@"; fi; }
 if [ -n "$missing" ]; then
   echo "installing:$missing"

@@ -245,17 +245,31 @@ TEST(FitGridLayoutTest, PositionPixels) {
     EXPECT_EQ(0, FitPositionPixels(30, 17, 5));  // no track between the arrows
 }
 
+TEST(FitGridLayoutTest, ThumbStartsWhereTheSystemDrawsIt) {
+    // A bar of 301 pixels with 17-pixel arrows and thumb: 250 free pixels shared out in proportion.
+    struct Case {
+        int max, pos, start;
+    } cases[] = {
+        {19, 0, 17}, {19, 1, 30}, {19, 2, 43}, {19, 18, 254}, {19, 19, 267},  // the last one at the far end
+        {8, 3, 111}, {0, 0, 17}, {250, 125, 142},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.start, FitThumbStart(301, 17, 17, c.max, c.pos)) << c.max << " " << c.pos;
+    EXPECT_EQ(17, FitThumbStart(40, 17, 17, 5, 5)) << "no room for the thumb";
+}
+
 TEST(FitGridLayoutTest, ThumbDragMovesOnePositionTowardTheMouse) {
+    // 0 ... 8 over a track of 119 pixels with a 17-pixel thumb: the thumb starts at 17 + 102 * pos / 8.
     struct Case {
         const char* name;
         int pos, coord;
         bool moved;
         int newPos, newDrag;
     } cases[] = {
-        {"forward", 3, 160, true, 4, 113},
-        {"back", 3, 20, true, 2, 87},
+        {"forward", 3, 160, true, 4, 113},  // thumb 55 -> 68
+        {"back", 3, 20, true, 2, 88},      // thumb 55 -> 43
         {"on the point", 3, 100, false, 3, 100},
         {"forward at the end", 8, 160, false, 8, 100},
+        {"back from the end", 8, 20, true, 7, 87},  // thumb 119 -> 106
         {"back at 0", 0, 20, false, 0, 100},
     };
     for (const Case& c : cases) {
@@ -263,7 +277,7 @@ TEST(FitGridLayoutTest, ThumbDragMovesOnePositionTowardTheMouse) {
         bar.shown = true;
         bar.max = 8;
         bar.pos = c.pos;
-        FitDragMove m = DragFitThumb(bar, 13, c.coord, 100);
+        FitDragMove m = DragFitThumb(bar, FitBarSpan{153, 17, 17}, c.coord, 100);
         EXPECT_EQ(c.moved, m.moved) << c.name;
         EXPECT_EQ(c.newPos, m.pos) << c.name;
         EXPECT_EQ(c.newDrag, m.dragCoord) << c.name;

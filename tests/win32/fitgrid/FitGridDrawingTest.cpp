@@ -142,3 +142,26 @@ TEST(FitGridTest, ALaterLayoutMeasuresWithoutTheEarlierBars) {
         EXPECT_FALSE(::GetWindowLongA(grid, GWL_STYLE) & (WS_VSCROLL | WS_HSCROLL));
     });
 }
+
+TEST(FitGridTest, CellsSetInABatchAreDrawnWhenItEnds) {
+    CGridTestDlg dlg(FillColours);
+    RunGridDialog(dlg, [&](UiDriver& ui, HWND h, HWND grid) {
+        CRect first = Interior(0, 0, 30), second = Interior(1, 0, 30);
+        Picture during, after;
+        OnUi(ui, h, [&] {
+            {
+                CFitGrid::CellBatch outer(dlg.m_grid);
+                CFitGrid::CellBatch inner(dlg.m_grid);  // batches nest
+                dlg.m_grid.SetCell(0, 0, "k6", kBlue);
+                dlg.m_grid.SetCell(1, 0, "m6", kBlue);
+                during = OnScreen(grid);
+            }
+            after = OnScreen(grid);
+        });
+        EXPECT_EQ(0, CountColor(during, first, kBlue)) << "nothing drawn inside the batch";
+        EXPECT_EQ(0, CountColor(during, second, kBlue));
+        EXPECT_GT(CountColor(after, first, kBlue), 5);
+        EXPECT_GT(CountColor(after, second, kBlue), 5);
+        EXPECT_EQ(0, CountColor(after, first, kRed));
+    });
+}

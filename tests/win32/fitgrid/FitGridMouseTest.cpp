@@ -2,6 +2,9 @@
 // notification, its own scroll-bar handling and thumb drags.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 #include <algorithm>
 #include "FitGridTestDialog.h"
 
@@ -94,43 +97,59 @@ TEST(FitGridTest, ScrollBarArrowsStepOneAndTracksThree) {
     });
 }
 
-TEST(FitGridTest, ThumbDragMovesOneRowOrColumnPerMove) {
-    CGridTestDlg dlg([](CFitGrid& g) { FillGrid(g, 18, 28, 15); });
-    RunGridDialog(dlg, [&](UiDriver& ui, HWND, HWND grid) {
-        CRect k = Client(grid);
-        int arrow[2] = {::GetSystemMetrics(SM_CXHSCROLL), ::GetSystemMetrics(SM_CYVSCROLL)};
-        int across[2] = {k.bottom + ::GetSystemMetrics(SM_CYHSCROLL) / 2, k.right + ::GetSystemMetrics(SM_CXVSCROLL) / 2};
-        int length[2] = {k.Width(), k.Height()};
-        for (int bar : {SB_VERT, SB_HORZ}) {
-            // Pixels per position: the track between the arrows shared out among the positions.
-            int unit = (length[bar] - 2 * arrow[bar]) / (ScrollMax(grid, bar) + 1);
-            auto point = [&](int along) {
-                return bar == SB_VERT ? UiDriver::ClientToScreenPt(grid, across[bar], along)
-                                      : UiDriver::ClientToScreenPt(grid, along, across[bar]);
-            };
-            int start = arrow[bar] + 2;  // on the thumb at position 0
-            ui.MoveTo(point(start));
-            ui.LeftDown();
-            struct Move {
-                int to;     // relative to the start
-                int pos;    // position after the move
-                int pulled; // where the cursor was put back, relative to the start
-            } moves[] = {{40, 1, unit}, {unit + 40, 2, 2 * unit}, {0, 1, unit}};
-            for (const Move& m : moves) {
-                ui.MoveTo(point(start + m.to));
-                EXPECT_EQ(m.pos, ::GetScrollPos(grid, bar)) << "bar " << bar << " to " << m.to;
-                POINT cursor;
-                ::GetCursorPos(&cursor);
-                POINT want = point(start + m.pulled);
-                EXPECT_EQ(want.x, cursor.x) << "bar " << bar << " to " << m.to;
-                EXPECT_EQ(want.y, cursor.y) << "bar " << bar << " to " << m.to;
+namespace {
+// Where the system draws the thumb of the grid's bar, along the bar in client
+// coordinates (the bars run along the client edges): first pixel and length.
+std::pair<int, int> DrawnThumb(HWND grid, int bar) {
+    SCROLLBARINFO info = {};
+    info.cbSize = sizeof info;
+    ::GetScrollBarInfo(grid, bar == SB_VERT ? OBJID_VSCROLL : OBJID_HSCROLL, &info);
+    return {info.xyThumbTop, info.xyThumbBottom - info.xyThumbTop};
+}
+}  // namespace
+
+TEST(FitGridTest, ThumbDragsWhereItIsDrawnOneRowOrColumnPerMove) {
+    // Long ranges, so that the drawn thumb and one of equal shares part at the far end.
+    for (bool fromEnd : {false, true}) {
+        CGridTestDlg dlg([&](CFitGrid& g) {
+            FillGrid(g, 60, 80, 15);
+            if (fromEnd) g.SetScrollOrigin(1000, 1000);  // limited to the ranges
+        });
+        RunGridDialog(dlg, [&](UiDriver& ui, HWND, HWND grid) {
+            CRect k = Client(grid);
+            int across[2] = {k.bottom + ::GetSystemMetrics(SM_CYHSCROLL) / 2,
+                             k.right + ::GetSystemMetrics(SM_CXVSCROLL) / 2};
+            for (int bar : {SB_VERT, SB_HORZ}) {
+                SCOPED_TRACE(std::string(bar == SB_VERT ? "vertical" : "horizontal") + (fromEnd ? " from the end" : ""));
+                auto point = [&](int along) {
+                    return bar == SB_VERT ? UiDriver::ClientToScreenPt(grid, across[bar], along)
+                                          : UiDriver::ClientToScreenPt(grid, along, across[bar]);
+                };
+                int max = ScrollMax(grid, bar), pos = fromEnd ? max : 0;
+                ASSERT_EQ(pos, ::GetScrollPos(grid, bar));
+                std::pair<int, int> thumb = DrawnThumb(grid, bar);
+                int start = thumb.first + thumb.second / 2;  // the middle of the thumb as drawn
+                ui.MoveTo(point(start));
+                ui.LeftDown();
+                int dir = fromEnd ? -1 : 1, pulled = start;
+                for (int step = 1; step <= 2; ++step) {
+                    ui.MoveTo(point(pulled + dir * 40));
+                    EXPECT_EQ(pos + dir * step, ::GetScrollPos(grid, bar)) << "move " << step;
+                    // The cursor is put back as far as the drawn thumb moved.
+                    int moved = DrawnThumb(grid, bar).first - thumb.first;
+                    POINT cursor, want = point(start + moved);
+                    ::GetCursorPos(&cursor);
+                    EXPECT_EQ(want.x, cursor.x) << "move " << step;
+                    EXPECT_EQ(want.y, cursor.y) << "move " << step;
+                    pulled = start + moved;
+                }
+                ui.LeftUp();
+                ui.MoveTo(point(pulled + dir * 80));  // the drag has ended
+                EXPECT_EQ(pos + dir * 2, ::GetScrollPos(grid, bar));
             }
-            ui.LeftUp();
-            ui.MoveTo(point(start + 3 * unit + 40));  // the drag has ended
-            EXPECT_EQ(1, ::GetScrollPos(grid, bar)) << "bar " << bar;
-        }
-        EXPECT_TRUE(dlg.m_clicks.empty());
-    });
+            EXPECT_TRUE(dlg.m_clicks.empty());
+        });
+    }
 }
 
 TEST(FitGridTest, LosingTheCaptureEndsTheDrag) {

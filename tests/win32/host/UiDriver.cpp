@@ -348,6 +348,20 @@ void UiDriver::Type(const char* gbk) {
     Sync();
 }
 
+std::string UiDriver::TipOver(HWND hWnd) {
+    POINT p = Center(hWnd);
+    MoveTo(POINT{p.x - 2, p.y});
+    MoveTo(p);
+    HWND shown = WaitForWindow(
+        [](HWND h) {
+            char cls[64] = {};
+            ::GetClassNameA(h, cls, sizeof cls);
+            return strcmp(cls, "tooltips_class32") == 0 && ::IsWindowVisible(h) && !Text(h).empty();
+        },
+        5000);
+    return shown ? Text(shown) : std::string();
+}
+
 POINT UiDriver::Center(HWND hWnd) {
     RECT r;
     ::GetWindowRect(hWnd, &r);

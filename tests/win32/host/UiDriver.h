@@ -56,6 +56,9 @@ public:
     void KeyDown(WORD vk);
     void KeyUp(WORD vk);
     void Type(const char* gbk);  // characters as keyboard input
+    // Rests the mouse on the window's centre and returns the text of the
+    // tooltip that shows there ("" if none shows within 5 s).
+    std::string TipOver(HWND hWnd);
 
     static POINT Center(HWND hWnd);
     // A point on the window's close box (found by hit-testing its caption).

@@ -12,6 +12,8 @@ using symtest::CountBlack;
 
 BEGIN_MESSAGE_MAP(CSymbolTestDlg, CDialog)
     ON_MESSAGE(WM_SYMBOLPICKED, OnSymbolPicked)
+    ON_BN_CLICKED(IDC_SYMBOL_TEST, OnSymbolClicked)
+    ON_BN_DOUBLECLICKED(IDC_SYMBOL_TEST, OnSymbolClicked)
 END_MESSAGE_MAP()
 
 namespace {
@@ -198,5 +200,30 @@ TEST(SymbolButtonTest, PaletteOpensAgainstTheScreenEdges) {
         long y = c.expectY == 'T' ? button.top : c.expectY == 'B' ? button.bottom - ph : 0;
         EXPECT_EQ(x, palette.left) << c.name;
         EXPECT_EQ(y, palette.top) << c.name;
+    }
+}
+
+TEST(SymbolButtonTest, EveryRunOfTheSameDialogOpensItsPaletteAndTheDialogSeesTheClicks) {
+    CSymbolTestDlg dlg([](CSymbolButton& b) {
+        b.AddSymbol(IDB_SYMBOL_WIDE);
+        b.AddSymbol(IDB_SYMBOL_SQUARE);
+        b.SetCurSel(1);
+    });
+    for (int run = 0; run < 2; ++run) {
+        int cells = -1;
+        bool closed = false;
+        dlg.m_nClicks = 0;
+        RunSymbolDialog(dlg, [&](UiDriver& ui, HWND, HWND button) {
+            HWND palette = symtest::OpenPalette(ui, button);
+            ASSERT_TRUE(palette) << "run " << run;
+            cells = 0;
+            for (HWND c = ::GetWindow(palette, GW_CHILD); c; c = ::GetWindow(c, GW_HWNDNEXT)) ++cells;
+            ui.Click(button);
+            closed = !::IsWindowVisible(palette);
+        });
+        EXPECT_EQ(2, cells) << "run " << run;
+        EXPECT_TRUE(closed) << "run " << run;
+        EXPECT_EQ(2, dlg.m_nClicks) << "run " << run << ": the dialog's own click handler";
+        EXPECT_EQ(1, dlg.m_btnSymbol.GetCurSel()) << "run " << run << ": the choice outlasts the window";
     }
 }

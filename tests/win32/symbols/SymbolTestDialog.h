@@ -20,6 +20,7 @@ public:
     WPARAM m_pickedId = 0;
     LPARAM m_pickedWindow = 0;
     int m_nSelWhenPicked = -2;
+    int m_nClicks = 0;  // clicks on the button that reached the dialog
 
 protected:
     BOOL OnInitDialog() override {
@@ -35,6 +36,7 @@ protected:
         m_nSelWhenPicked = m_btnSymbol.GetCurSel();
         return 0;
     }
+    void OnSymbolClicked() { ++m_nClicks; }
     DECLARE_MESSAGE_MAP()
 
 private:

@@ -26,19 +26,7 @@ inline HWND OpenPalette(kvtest::UiDriver& ui, HWND button) {
 }
 
 // Rests the mouse on a palette cell and returns the text of the tooltip that shows ("" if none).
-inline std::string TipOfCell(kvtest::UiDriver& ui, HWND cell) {
-    POINT p = kvtest::UiDriver::Center(cell);
-    ui.MoveTo(POINT{p.x - 2, p.y});
-    ui.MoveTo(p);
-    HWND shown = ui.WaitForWindow(
-        [](HWND h) {
-            char cls[64] = {};
-            ::GetClassNameA(h, cls, sizeof cls);
-            return strcmp(cls, "tooltips_class32") == 0 && ::IsWindowVisible(h);
-        },
-        5000);
-    return shown ? kvtest::UiDriver::Text(shown) : std::string();
-}
+inline std::string TipOfCell(kvtest::UiDriver& ui, HWND cell) { return ui.TipOver(cell); }
 
 // Bounding box of the black pixels of `pic` inside `area`; empty when there are none.
 inline RECT BlackBox(const kvtest::Picture& pic, const RECT& area) {

@@ -1,0 +1,113 @@
+// One reflection rule for every message about a control: its object first;
+// the parent sees what the control leaves, or what an _EX handler passes on.
+#include <gtest/gtest.h>
+
+#include "TestDialogs.h"
+#include "framework/Afx.h"
+#include "tests/win32/host/TestHost.h"
+
+namespace {
+
+class CTakingEdit : public CEdit {
+public:
+    int m_nChanges = 0;
+
+protected:
+    void OnChange() { ++m_nChanges; }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CTakingEdit, CEdit)
+    ON_CONTROL_REFLECT(EN_CHANGE, OnChange)
+END_MESSAGE_MAP()
+
+class CSharingEdit : public CEdit {
+public:
+    int m_nChanges = 0;
+
+protected:
+    BOOL OnChange() {
+        ++m_nChanges;
+        return FALSE;  // the dialog's handler runs too
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CSharingEdit, CEdit)
+    ON_CONTROL_REFLECT_EX(EN_CHANGE, OnChange)
+END_MESSAGE_MAP()
+
+class CDrawingButton : public CButton {
+public:
+    int m_nDrawn = 0;
+    void DrawItem(LPDRAWITEMSTRUCT) override { ++m_nDrawn; }
+};
+
+// Binds the edit and the OK button (made owner-drawn) to the objects given.
+class CReflectionDlg : public CDialog {
+public:
+    CReflectionDlg(CEdit& edit, CButton& button) : CDialog(IDD_TEST_NOTIFY), m_edit(edit), m_button(button) {}
+    int m_nChanges = 0;
+    int m_nDrawn = 0;
+
+protected:
+    BOOL OnInitDialog() override {
+        CDialog::OnInitDialog();
+        m_edit.SubclassDlgItem(IDC_TEST_EDIT, this);
+        m_button.SubclassDlgItem(IDOK, this);
+        m_button.SetButtonStyle(BS_OWNERDRAW);
+        return TRUE;
+    }
+    void OnChange() { ++m_nChanges; }
+    void OnDrawItem(int, LPDRAWITEMSTRUCT) { ++m_nDrawn; }
+    DECLARE_MESSAGE_MAP()
+
+private:
+    CEdit& m_edit;
+    CButton& m_button;
+};
+
+BEGIN_MESSAGE_MAP(CReflectionDlg, CDialog)
+    ON_EN_CHANGE(IDC_TEST_EDIT, OnChange)
+    ON_WM_DRAWITEM()
+END_MESSAGE_MAP()
+
+}  // namespace
+
+TEST(ReflectionTest, ControlFirstAndTheParentForWhatItLeaves) {
+    CTakingEdit taking;
+    CSharingEdit sharing;
+    CEdit plainEdit;
+    CDrawingButton drawing;
+    CButton plainButton;
+    struct Case {
+        const char* name;
+        CEdit* edit;
+        const int* editCount;
+        CButton* button;
+        const int* buttonCount;
+        bool parentChange, parentDraw;
+    } cases[] = {
+        {"control takes both", &taking, &taking.m_nChanges, &drawing, &drawing.m_nDrawn, false, false},
+        {"control shares the change", &sharing, &sharing.m_nChanges, &drawing, &drawing.m_nDrawn, true, false},
+        {"plain controls leave both", &plainEdit, nullptr, &plainButton, nullptr, true, true},
+    };
+    for (const Case& c : cases) {
+        CReflectionDlg dlg(*c.edit, *c.button);
+        ASSERT_TRUE(dlg.Create(IDD_TEST_NOTIFY)) << c.name;
+        int editBefore = c.editCount ? *c.editCount : 0, buttonBefore = c.buttonCount ? *c.buttonCount : 0;
+        dlg.ShowWindow(SW_SHOW);
+        ::SetWindowTextA(c.edit->m_hWnd, "1");
+        ::RedrawWindow(c.button->m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        if (c.editCount) {
+            EXPECT_EQ(1, *c.editCount - editBefore) << c.name;
+        }
+        if (c.buttonCount) {
+            EXPECT_LE(1, *c.buttonCount - buttonBefore) << c.name;
+        }
+        EXPECT_EQ(c.parentChange ? 1 : 0, dlg.m_nChanges) << c.name;
+        EXPECT_EQ(c.parentDraw, dlg.m_nDrawn > 0) << c.name;
+        dlg.DestroyWindow();
+    }
+    kvtest::ActivateHost();
+}
