@@ -1,11 +1,13 @@
 // The tolerance dialog's keystroke: from the last key of a zone or fit code in
 // the code field to both deviation fields shown and the UI thread idle,
 // against one plain sequential read of the same deviation table (fopen,
-// fgets to the end, fclose) in the same run. A zone looks the table up once,
-// a fit twice; each lookup opens and reads the file anew. The data set is the
+// fgets to the end, fclose) in the same run and the same state: the same
+// dialog brought to the same point, the read run on the UI thread. Each
+// lookup opens and reads the file anew. The data set is the
 // build's, named by the pointer files that scripts/wine-host.sh writes.
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <string>
 
 #include "Bench.h"
@@ -40,17 +42,23 @@ struct Keystroke {
 };
 
 // Size and the code but its last character are put in untimed (as pasting
-// them would), then the last key is typed and timed.
+// them would), with the caret at the end of the code field.
+void PrepareCodeField(kvmeasure::Driver& ui, HWND dialog, const Keystroke& k) {
+    HWND size = kvmeasure::Driver::Item(dialog, IDC_TOLERANCE_BASESIZE);
+    HWND code = kvmeasure::Driver::Item(dialog, IDC_TOLERANCE_CODE);
+    std::string head(k.code, strlen(k.code) - 1);
+    ::SendMessageA(size, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(k.size));
+    ::SendMessageA(code, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(head.c_str()));
+    ui.Click(code);
+    ui.Key(VK_END);
+}
+
+// Then the last key is typed and timed.
 Act TypeLastKey(const Keystroke& k) {
     return [k](HWND dialog, LONGLONG) -> double {
         kvmeasure::Driver ui(kvmeasure::UiThread());
-        HWND size = kvmeasure::Driver::Item(dialog, IDC_TOLERANCE_BASESIZE);
+        PrepareCodeField(ui, dialog, k);
         HWND code = kvmeasure::Driver::Item(dialog, IDC_TOLERANCE_CODE);
-        std::string head(k.code, strlen(k.code) - 1);
-        ::SendMessageA(size, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(k.size));
-        ::SendMessageA(code, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(head.c_str()));
-        ui.Click(code);
-        ui.Key(VK_END);
         LONGLONG start = kvmeasure::Now(), idle = 0;
         ui.SendKey(static_cast<WORD>(k.code[strlen(k.code) - 1]));
         if (!kvmeasure::WaitIdle(&idle)) return -1;
@@ -73,14 +81,60 @@ double ReadTableOnce() {
     return kvmeasure::Milliseconds(kvmeasure::Now() - start);
 }
 
+// The raw read is run where the dialog runs its lookup: on the UI thread,
+// woken from its wait in the open dialog's loop, as a keystroke wakes it.
+// Read back to back on a warm thread it came out a few per cent faster.
+const UINT kReadTable = WM_APP + 0x51;
+
+LRESULT CALLBACK TableReaderProc(HWND h, UINT m, WPARAM w, LPARAM l) {
+    if (m != kReadTable) return ::DefWindowProcA(h, m, w, l);
+    *reinterpret_cast<double*>(l) = ReadTableOnce();
+    return 1;
+}
+
+// Made on the first call, which is on the UI thread.
+HWND TableReader() {
+    static HWND reader = [] {
+        WNDCLASSA wc = {};
+        wc.lpfnWndProc = TableReaderProc;
+        wc.hInstance = ::GetModuleHandleA(nullptr);
+        wc.lpszClassName = "KvBenchTableReader";
+        ::RegisterClassA(&wc);
+        return ::CreateWindowExA(0, wc.lpszClassName, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, wc.hInstance,
+                                 nullptr);
+    }();
+    return reader;
+}
+
+// The baseline of a keystroke: the same dialog brought to the same state by
+// `prepare`, then instead of the key one raw read on the UI thread, timed there.
+Run ReadInDialog(std::function<void(kvmeasure::Driver&, HWND)> prepare) {
+    OpenCall open = Export("CallToleranceDlg");
+    return [open, prepare] {
+        HWND reader = TableReader();
+        return TimeInDialog(open, [reader, prepare](HWND dialog, LONGLONG) -> double {
+            kvmeasure::Driver ui(kvmeasure::UiThread());
+            prepare(ui, dialog);
+            double ms = -1;
+            DWORD_PTR done = 0;
+            if (!::SendMessageTimeoutA(reader, kReadTable, 0, reinterpret_cast<LPARAM>(&ms), SMTO_NORMAL, 10000, &done))
+                return -1;
+            return ms;
+        });
+    };
+}
+
+void PreparePrefixField(kvmeasure::Driver& ui, HWND dialog) {
+    ui.Click(kvmeasure::Driver::Item(dialog, IDC_TOLERANCE_PREFIX));
+    ui.Key(VK_END);
+}
+
 // The floor of every keystroke figure: a key into a field that no handler
 // watches (the prefix), to the UI thread idle with the field repainted.
 Act TypeInPrefix() {
     return [](HWND dialog, LONGLONG) -> double {
         kvmeasure::Driver ui(kvmeasure::UiThread());
-        HWND prefix = kvmeasure::Driver::Item(dialog, IDC_TOLERANCE_PREFIX);
-        ui.Click(prefix);
-        ui.Key(VK_END);
+        PreparePrefixField(ui, dialog);
         LONGLONG start = kvmeasure::Now(), idle = 0;
         ui.SendKey('7');
         if (!kvmeasure::WaitIdle(&idle)) return -1;
@@ -90,9 +144,8 @@ Act TypeInPrefix() {
 
 Figure KeystrokeFigure(const std::string& name, double target, const Keystroke& k) {
     OpenCall open = Export("CallToleranceDlg");
-    return Figure{name, target,
-                  [open, k] { return TimeInDialog(open, TypeLastKey(k)); },
-                  ReadTableOnce};
+    return Figure{name, target, [open, k] { return TimeInDialog(open, TypeLastKey(k)); },
+                  ReadInDialog([k](kvmeasure::Driver& ui, HWND dialog) { PrepareCodeField(ui, dialog, k); })};
 }
 
 }  // namespace
@@ -102,7 +155,8 @@ std::vector<Figure> ToleranceFigures() {
     // scan stops at the entry, so these are a near and the farthest lookup.
     OpenCall open = Export("CallToleranceDlg");
     return {
-        Figure{"tolerance: prefix key", 1.5, [open] { return TimeInDialog(open, TypeInPrefix()); }, ReadTableOnce},
+        Figure{"tolerance: prefix key", 1.5, [open] { return TimeInDialog(open, TypeInPrefix()); },
+               ReadInDialog(PreparePrefixField)},
         KeystrokeFigure("tolerance: zone key, 30 mm", 1.5, {"30", "H7", "+0.021", "0"}),
         KeystrokeFigure("tolerance: fit key, 30 mm", 2.0, {"30", "H7/g6", "+0.041", "+0.007"}),
         KeystrokeFigure("tolerance: zone key, 3000 mm", 1.5, {"3000", "H7", "+0.21", "0"}),

@@ -99,14 +99,28 @@ void CToleranceDlg::SetDataDir(const CString& strDataDir) {
 void CToleranceDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_Control(pDX, IDC_TOLERANCE_TYPE, m_cbType);
     DDX_Control(pDX, IDC_TOLERANCE_GRID, m_grid);
-    DDX_Text(pDX, IDC_TOLERANCE_CODE, m_strTolCode);
-    DDX_Text(pDX, IDC_TOLERANCE_BASESIZE, m_strBaseSize);
-    DDX_Text(pDX, IDC_TOLERANCE_LOWER, m_strLower);
-    DDX_Text(pDX, IDC_TOLERANCE_SUFFIX, m_strSuffix);
-    DDV_MaxChars(pDX, m_strSuffix, kMaxAffixChars);
-    DDX_Text(pDX, IDC_TOLERANCE_PREFIX, m_strPrefix);
-    DDV_MaxChars(pDX, m_strPrefix, kMaxAffixChars);
-    DDX_Text(pDX, IDC_TOLERANCE_UPPER, m_strUpper);
+    bool all = m_exchanged == Fields::All;
+    bool deviations = all || m_exchanged == Fields::Deviations || m_exchanged == Fields::CodeAndDeviations;
+    if (all || m_exchanged == Fields::Code || m_exchanged == Fields::CodeAndDeviations)
+        DDX_Text(pDX, IDC_TOLERANCE_CODE, m_strTolCode);
+    if (all) DDX_Text(pDX, IDC_TOLERANCE_BASESIZE, m_strBaseSize);
+    if (deviations) DDX_Text(pDX, IDC_TOLERANCE_LOWER, m_strLower);
+    if (all) {
+        DDX_Text(pDX, IDC_TOLERANCE_SUFFIX, m_strSuffix);
+        DDV_MaxChars(pDX, m_strSuffix, kMaxAffixChars);
+        DDX_Text(pDX, IDC_TOLERANCE_PREFIX, m_strPrefix);
+        DDV_MaxChars(pDX, m_strPrefix, kMaxAffixChars);
+    }
+    if (deviations) DDX_Text(pDX, IDC_TOLERANCE_UPPER, m_strUpper);
+}
+
+// The members of the fields left out keep what they had; every full write
+// of the fields follows a full read, so none is written back stale.
+BOOL CToleranceDlg::ExchangeFields(Fields fields, BOOL bSaveAndValidate) {
+    m_exchanged = fields;
+    BOOL ok = UpdateData(bSaveAndValidate);
+    m_exchanged = Fields::All;
+    return ok;
 }
 
 BOOL CToleranceDlg::OnInitDialog() {
@@ -185,9 +199,9 @@ BOOL CToleranceDlg::LoadLayoutSection(int nType) {
 
 // ---------------------------------------------------------------- deviations
 
-// Every caller has just exchanged the fields with the members, so the members
-// hold what the fields show and are not taken again: a keystroke runs one
-// exchange each way.
+// Every caller has just taken the code from its field, so only the two
+// deviation fields are written: a keystroke reads one field and writes
+// those that changed.
 void CToleranceDlg::UpdateDeviations() {
     tolerance::Lookup result =
         tolerance::DeviationTexts(m_szTablePath, m_strTolCode, m_dBaseSize, &m_strUpper, &m_strLower);
@@ -196,13 +210,13 @@ void CToleranceDlg::UpdateDeviations() {
         message.Format(kCannotOpenFormat, m_szTablePath);
         AfxMessageBox(message, MB_OK);
     }
-    UpdateData(FALSE);
+    ExchangeFields(Fields::Deviations, FALSE);
 }
 
 // ---------------------------------------------------------------- change handlers
 
 void CToleranceDlg::OnChangeCode() {
-    UpdateData(TRUE);
+    ExchangeFields(Fields::Code, TRUE);
     // An emptied field names no cell; the empty cells of the grid are no zones.
     if (m_strTolCode.IsEmpty()) return;
     int nRow = 0, nCol = 0;
@@ -212,15 +226,14 @@ void CToleranceDlg::OnChangeCode() {
 
 void CToleranceDlg::OnChangeDeviation() {
     // A deviation typed by hand no longer follows from the code.
-    UpdateData(TRUE);
+    ExchangeFields(Fields::Deviations, TRUE);
     m_strTolCode.Empty();
-    UpdateData(FALSE);
+    ExchangeFields(Fields::Code, FALSE);
 }
 
 LRESULT CToleranceDlg::OnGridClicked(WPARAM, LPARAM) {
-    UpdateData(TRUE);
     m_strTolCode = m_grid.GetSelectedText();
-    UpdateData(FALSE);
+    ExchangeFields(Fields::Code, FALSE);
     UpdateDeviations();
     return 1;
 }

@@ -55,6 +55,12 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // Which fields DoDataExchange moves: a keystroke in one field exchanges
+    // only what it reads and what it changes.
+    enum class Fields { All, Code, Deviations, CodeAndDeviations };
+    BOOL ExchangeFields(Fields fields, BOOL bSaveAndValidate);
+    Fields m_exchanged = Fields::All;
+
     // Loads the layout section of the selected type and the current size band;
     // false (after message A or B) if it has none.
     BOOL LoadLayoutSection(int nType);

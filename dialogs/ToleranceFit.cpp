@@ -29,13 +29,26 @@ bool IsFitOfHoleAndShaft(const char* code, const char* slash) {
 Lookup ComputeDeviations(const char* tablePath, const char* code, double size, double* upper, double* lower) {
     const char* slash = std::strchr(code, '/');
     if (!slash) return LookupDeviation(tablePath, code, size, upper, lower);
-    CString hole(code, static_cast<int>(slash - code));
+    // The hole's code on the stack; only a code too long to match any entry needs the heap.
+    size_t holeLength = static_cast<size_t>(slash - code);
+    char holeBuffer[kTablePieceChars + 1];
+    CString holeLong;
+    const char* hole = holeBuffer;
+    if (holeLength < sizeof holeBuffer) {
+        std::memcpy(holeBuffer, code, holeLength);
+        holeBuffer[holeLength] = '\0';
+    } else {
+        holeLong = CString(code, static_cast<int>(holeLength));
+        hole = holeLong;
+    }
     double holeUpper = 0.0, holeLower = 0.0;
-    Lookup result = LookupDeviation(tablePath, hole, size, &holeUpper, &holeLower);
-    if (result != Lookup::Found) return result;
-    if (IsFitOfHoleAndShaft(code, slash)) {
+    if (!IsFitOfHoleAndShaft(code, slash)) {
+        Lookup result = LookupDeviation(tablePath, hole, size, &holeUpper, &holeLower);
+        if (result != Lookup::Found) return result;
+    } else {
         double shaftUpper = 0.0, shaftLower = 0.0;
-        result = LookupDeviation(tablePath, slash + 1, size, &shaftUpper, &shaftLower);
+        Lookup result = LookupDeviationPair(tablePath, hole, slash + 1, size, &holeUpper, &holeLower, &shaftUpper,
+                                            &shaftLower);
         if (result != Lookup::Found) return result;
         holeUpper -= shaftLower;
         holeLower -= shaftUpper;

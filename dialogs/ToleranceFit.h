@@ -14,7 +14,7 @@ extern const char kNoDeviation[];  // "-----"
 // (upper-case first letter, lower-case letter after the first "/"): the
 // largest clearance ES - ei and the smallest clearance EI - es (negative for
 // an interference). Any other code with a "/": the part before it as a zone.
-// The fit stops at the first lookup that fails, so CannotOpen comes once.
+// Both zones of a fit come from one read of the table (LookupDeviationPair).
 Lookup ComputeDeviations(const char* tablePath, const char* code, double size, double* upper, double* lower);
 
 // Micrometres as the dialog writes millimetres: "%+g" of value * 0.001, "%g"

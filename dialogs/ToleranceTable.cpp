@@ -75,25 +75,58 @@ bool DeviationScan::Feed(const char* piece) {
 
 namespace {
 
+// The file is read in binary mode. Where the C runtime's text mode would
+// have read it (Windows), its CR LF pairs need no translation: a CR before
+// the LF parses as the blank it is, and the lone LF piece that follows when
+// the CR fills a piece is no entry. Only its end of text, a Ctrl-Z, is kept.
+// The translation pass costs more than the scan itself.
+#ifdef _WIN32
+const bool kCtrlZEnds = true;
+#else
+const bool kCtrlZEnds = false;
+#endif
+
 // Cuts a stream into the pieces fgets would give with a 128-byte buffer (at
-// most 127 characters, ending after a line break) and feeds them to the scan.
-// Reading the file in blocks and cutting here is what keeps a lookup close
-// to the cost of one plain read.
+// most 127 characters, ending after a line break) and feeds them to a sink
+// (bool Feed(const char*), false once decided). A piece that lies inside one
+// block is fed where it lies, its end marked with a NUL for the call; only
+// a piece split between blocks is copied.
+template <class Sink>
 class PieceCutter {
 public:
-    explicit PieceCutter(DeviationScan& scan) : m_scan(scan) {}
+    explicit PieceCutter(Sink& sink) : m_sink(sink) {}
 
-    // False once the scan is decided.
-    bool Push(const char* data, size_t length) {
-        while (length) {
-            size_t take = std::min(length, static_cast<size_t>(kTablePieceChars) - m_nLength);
-            const void* lineEnd = std::memchr(data, '\n', take);
-            if (lineEnd) take = static_cast<size_t>(static_cast<const char*>(lineEnd) - data) + 1;
+    // data[length] must be writable. False once the sink is decided or the text has ended.
+    bool Push(char* data, size_t length) {
+        char* end = data + length;
+        while (m_nLength && data < end) {  // the piece begun in the last block
+            size_t take = std::min(static_cast<size_t>(end - data), static_cast<size_t>(kTablePieceChars) - m_nLength);
+            char* stop = FindBreak(data, data + take);
+            bool ends = stop && *stop != '\n';
+            if (stop) take = static_cast<size_t>(stop - data) + (ends ? 0 : 1);
             std::memcpy(m_piece + m_nLength, data, take);
             m_nLength += take;
             data += take;
-            length -= take;
-            if ((lineEnd || m_nLength == static_cast<size_t>(kTablePieceChars)) && !Flush()) return false;
+            if (ends) return End();
+            if ((stop || m_nLength == static_cast<size_t>(kTablePieceChars)) && !Flush()) return false;
+        }
+        while (data < end) {
+            size_t room = std::min(static_cast<size_t>(end - data), static_cast<size_t>(kTablePieceChars));
+            char* stop = FindBreak(data, data + room);
+            bool ends = stop && *stop != '\n';
+            if (!stop && room < static_cast<size_t>(kTablePieceChars)) {  // goes on in the next block
+                std::memcpy(m_piece, data, room);
+                m_nLength = room;
+                return true;
+            }
+            char* pieceEnd = stop ? stop + (ends ? 0 : 1) : data + room;
+            char saved = *pieceEnd;
+            *pieceEnd = '\0';
+            bool more = pieceEnd == data || m_sink.Feed(data);
+            *pieceEnd = saved;
+            if (!more) return false;
+            if (ends) return End();
+            data = pieceEnd;
         }
         return true;
     }
@@ -103,13 +136,43 @@ public:
         if (!m_nLength) return true;
         m_piece[m_nLength] = '\0';
         m_nLength = 0;
-        return m_scan.Feed(m_piece);
+        return m_sink.Feed(m_piece);
     }
 
 private:
-    DeviationScan& m_scan;
+    // The text ends at a Ctrl-Z: what is held is its last piece.
+    bool End() {
+        Flush();
+        return false;
+    }
+
+    // The next line break, or a Ctrl-Z where it ends the text.
+    static char* FindBreak(char* p, char* end) {
+        for (; p < end; ++p)
+            if (*p == '\n' || (kCtrlZEnds && *p == '\x1a')) return p;
+        return nullptr;
+    }
+
+    Sink& m_sink;
     char m_piece[kTablePieceChars + 1];
     size_t m_nLength = 0;
+};
+
+// The hole and, when its code is admitted, the shaft, fed the same pieces.
+class PairScan {
+public:
+    PairScan(DeviationScan& hole, DeviationScan* shaft) : m_hole(hole), m_shaft(shaft) {}
+    bool Feed(const char* piece) {
+        if (m_holeOpen) m_holeOpen = m_hole.Feed(piece);
+        if (m_shaftOpen) m_shaftOpen = m_shaft->Feed(piece);
+        return m_holeOpen || m_shaftOpen;
+    }
+
+private:
+    DeviationScan& m_hole;
+    DeviationScan* m_shaft;
+    bool m_holeOpen = true;
+    bool m_shaftOpen = m_shaft != nullptr;
 };
 
 Lookup Result(const DeviationScan& scan, double* upper, double* lower) {
@@ -119,33 +182,65 @@ Lookup Result(const DeviationScan& scan, double* upper, double* lower) {
     return Lookup::Found;
 }
 
-}  // namespace
-
-Lookup LookupDeviation(const char* tablePath, const char* code, double size, double* upper, double* lower) {
-    if (!IsZoneCodeAdmitted(code)) return Lookup::Refused;
-    FILE* file = std::fopen(tablePath, "r");
-    if (!file) return Lookup::CannotOpen;
-    DeviationScan scan(code, size);
-    PieceCutter cutter(scan);
-    char block[8192];
+// Reads the whole file (or until the sink is decided) into the cutter;
+// false if it cannot be opened.
+template <class Sink>
+bool ScanFile(const char* tablePath, Sink& sink) {
+    FILE* file = std::fopen(tablePath, "rb");
+    if (!file) return false;
+    PieceCutter<Sink> cutter(sink);
+    char block[kTableBlockChars + 1];  // one byte more for the cutter's NUL
     while (true) {
-        size_t n = std::fread(block, 1, sizeof block, file);
+        size_t n = std::fread(block, 1, kTableBlockChars, file);
         if (!cutter.Push(block, n)) break;
-        if (n < sizeof block) {  // end of file (or a read error: what was read counts)
+        if (n < kTableBlockChars) {  // end of file (or a read error: what was read counts)
             cutter.Flush();
             break;
         }
     }
     std::fclose(file);
+    return true;
+}
+
+}  // namespace
+
+Lookup LookupDeviation(const char* tablePath, const char* code, double size, double* upper, double* lower) {
+    if (!IsZoneCodeAdmitted(code)) return Lookup::Refused;
+    DeviationScan scan(code, size);
+    if (!ScanFile(tablePath, scan)) return Lookup::CannotOpen;
     return Result(scan, upper, lower);
+}
+
+Lookup LookupDeviationPair(const char* tablePath, const char* hole, const char* shaft, double size,
+                           double* holeUpper, double* holeLower, double* shaftUpper, double* shaftLower) {
+    if (!IsZoneCodeAdmitted(hole)) return Lookup::Refused;
+    bool shaftAdmitted = IsZoneCodeAdmitted(shaft);
+    DeviationScan holeScan(hole, size), shaftScan(shaft, size);
+    PairScan pair(holeScan, shaftAdmitted ? &shaftScan : nullptr);
+    if (!ScanFile(tablePath, pair)) return Lookup::CannotOpen;
+    if (!holeScan.Found()) return Lookup::NotFound;
+    if (!shaftAdmitted) return Lookup::Refused;
+    if (!shaftScan.Found()) return Lookup::NotFound;
+    Result(holeScan, holeUpper, holeLower);
+    return Result(shaftScan, shaftUpper, shaftLower);
 }
 
 Lookup LookupDeviationInText(const char* text, size_t length, const char* code, double size, double* upper,
                              double* lower) {
     if (!IsZoneCodeAdmitted(code)) return Lookup::Refused;
     DeviationScan scan(code, size);
-    PieceCutter cutter(scan);
-    if (cutter.Push(text, length)) cutter.Flush();
+    PieceCutter<DeviationScan> cutter(scan);
+    // Through a writable block, as the file reader feeds it.
+    char block[4097];
+    bool more = true;
+    while (more && length) {
+        size_t n = std::min(length, sizeof block - 1);
+        std::memcpy(block, text, n);
+        more = cutter.Push(block, n);
+        text += n;
+        length -= n;
+    }
+    if (more) cutter.Flush();
     return Result(scan, upper, lower);
 }
 

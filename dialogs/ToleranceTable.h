@@ -18,6 +18,8 @@ enum class Lookup {
 
 // Longest piece of a line taken in one read; the rest is read as a line of its own.
 const int kTablePieceChars = 127;
+// The file reader's block.
+const size_t kTableBlockChars = 32768;
 
 // The scan itself, fed one piece at a time; keeps no copy of the text and
 // allocates nothing.
@@ -47,6 +49,12 @@ private:
 // Looks a zone code up in the table file. Found: *upper and *lower (µm) are
 // set; otherwise they are left as they were.
 Lookup LookupDeviation(const char* tablePath, const char* code, double size, double* upper, double* lower);
+
+// The hole and the shaft of a fit, both found in one read of the file and
+// reported as the two lookups in turn would report them: the hole's status
+// unless it was found, then the shaft's. Found: all four are set.
+Lookup LookupDeviationPair(const char* tablePath, const char* hole, const char* shaft, double size,
+                           double* holeUpper, double* holeLower, double* shaftUpper, double* shaftLower);
 
 // The same over table text in memory, cut into pieces as the file reader
 // cuts them (for tests and fuzzing).

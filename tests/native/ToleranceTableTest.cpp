@@ -81,10 +81,10 @@ TEST(DeviationTable, FileReaderAgreesWithTheTextReaderAndRefusesWithoutOpening) 
 }
 
 TEST(DeviationTable, PiecesAcrossTheFileReadersBlocksAndALastLineWithoutBreak) {
-    // A long comment crosses the reader's 8 KiB block: its 128th character
+    // A long comment crosses the reader's block: its 128th character
     // starts a piece of its own, which reads as an entry.
     std::string text = "0 10\n";
-    while (text.size() < 8150) text += "; filler\n";
+    while (text.size() < tolerance::kTableBlockChars - 42) text += "; filler\n";
     text += ";" + std::string(126, '.') + "H7 12 0\ng6 -5 -14";
     toltest::TempTable table(text);
     double upper = 0, lower = 0;
@@ -92,6 +92,46 @@ TEST(DeviationTable, PiecesAcrossTheFileReadersBlocksAndALastLineWithoutBreak) {
     EXPECT_EQ(upper, 12);
     EXPECT_EQ(tolerance::LookupDeviation(table.Path(), "g6", 5, &upper, &lower), Lookup::Found);
     EXPECT_EQ(lower, -14);
+}
+
+// A fit's two zones from one read, with the statuses of two lookups in turn.
+TEST(DeviationTable, PairLookupReportsAsTwoLookupsInTurn) {
+    toltest::TempTable table(kTable);
+    struct PairCase {
+        const char* hole;
+        const char* shaft;
+        double size;
+        Lookup result;
+    };
+    const PairCase cases[] = {
+        {"H7", "js7", 2, Lookup::Found},
+        {"js7", "H7", 2, Lookup::Found},     // the order of the entries does not matter
+        {"H7", "H7", 2, Lookup::Found},
+        {"H", "js7", 2, Lookup::Refused},    // the hole decides first
+        {"F8", "H", 2, Lookup::NotFound},
+        {"H7", "H", 2, Lookup::Refused},
+        {"H7", "g6", 2, Lookup::NotFound},   // g6 only in the next range
+        {"E9", "K4", 4, Lookup::NotFound},   // an unreadable first entry
+        {"K4", "E9", 4, Lookup::NotFound},
+    };
+    for (const PairCase& c : cases) {
+        SCOPED_TRACE(std::string(c.hole) + "/" + c.shaft + " at " + std::to_string(c.size));
+        double expected[4] = {777, 777, 777, 777}, got[4] = {777, 777, 777, 777};
+        Lookup first = tolerance::LookupDeviation(table.Path(), c.hole, c.size, &expected[0], &expected[1]);
+        Lookup inTurn = first == Lookup::Found
+                            ? tolerance::LookupDeviation(table.Path(), c.shaft, c.size, &expected[2], &expected[3])
+                            : first;
+        EXPECT_EQ(inTurn, c.result);
+        EXPECT_EQ(tolerance::LookupDeviationPair(table.Path(), c.hole, c.shaft, c.size, &got[0], &got[1], &got[2],
+                                                 &got[3]),
+                  c.result);
+        if (c.result == Lookup::Found) {
+            for (int i = 0; i < 4; ++i) EXPECT_EQ(got[i], expected[i]) << i;
+        }
+    }
+    double u = 0, l = 0;
+    EXPECT_EQ(tolerance::LookupDeviationPair("/nonexistent/Dat/Shtable.dat", "H7", "g6", 30, &u, &l, &u, &l),
+              Lookup::CannotOpen);
 }
 
 // Published ISO 286-2 limit deviations, looked up in the generated table.

@@ -27,7 +27,7 @@ EOL = "\r\n"
 SHTABLE = "Shtable.dat"
 LAYOUT = "QzTolDim.ini"
 
-# Letter order of the deviation table and of the layout grids (issue 6).
+# Letter order of the deviation table and of the layout grids.
 SHAFT_LETTERS = ("a b c cd d e ef f fg g h js j k m n p r s t u v x y z "
                  "za zb zc").split()
 HOLE_LETTERS = [x.upper() for x in SHAFT_LETTERS]

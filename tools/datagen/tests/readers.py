@@ -3,7 +3,7 @@
 - Deviation table: lines read with fgets (at most 127 characters
   a read, text mode), a line's first character decides its kind, a header
   is "%d %d", an entry "%s" and two numbers.  The reader accepts decimal
-  deviations (issue 6: the tolerance dialog's reader takes them, a "%d"
+  deviations (the tolerance dialog's reader takes them; a "%d"
   reader would misread 10.5).
 - Layout file: a Windows initialisation file read like
   GetPrivateProfileString (value buffer of 250 characters), numbers converted
