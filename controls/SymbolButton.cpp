@@ -8,6 +8,8 @@ BEGIN_MESSAGE_MAP(CSymbolButton, CButton)
     ON_CONTROL_REFLECT_EX(BN_CLICKED, OnClicked)
     // An owner-drawn button reports the second click of a quick pair only so.
     ON_CONTROL_REFLECT_EX(BN_DOUBLECLICKED, OnClicked)
+    ON_MESSAGE(BM_SETSTATE, OnSetState)
+    ON_MESSAGE(WM_KILLFOCUS, OnKillFocusFace)
 END_MESSAGE_MAP()
 
 namespace {
@@ -109,7 +111,24 @@ LPCSTR CSymbolButton::GetItemTip(UINT nID) const {
     return nullptr;
 }
 
+LRESULT CSymbolButton::DefaultKeepingFace() {
+    // The face looks the same pressed and released, and a focus change has
+    // redrawn its frames already: a whole repaint asked for only that (Wine's
+    // buttons ask one at every focus loss) is left out. Parts already waiting
+    // for a paint still get it.
+    bool pending = ::GetUpdateRect(m_hWnd, nullptr, FALSE) != FALSE;
+    LRESULT result = Default();
+    if (!pending && m_hWnd) ::ValidateRect(m_hWnd, nullptr);
+    return result;
+}
+
+LRESULT CSymbolButton::OnSetState(WPARAM, LPARAM) { return DefaultKeepingFace(); }
+
+LRESULT CSymbolButton::OnKillFocusFace(WPARAM, LPARAM) { return DefaultKeepingFace(); }
+
 void CSymbolButton::DrawItem(LPDRAWITEMSTRUCT lpDIS) {
+    // Pressed or not, the face is the same; nothing to draw for that alone.
+    if (lpDIS->itemAction == ODA_SELECT) return;
     CDC dc;
     dc.Attach(lpDIS->hDC);
     CRect item(lpDIS->rcItem);
@@ -118,7 +137,8 @@ void CSymbolButton::DrawItem(LPDRAWITEMSTRUCT lpDIS) {
     CRect picture = ToRect(face.picture), strip = ToRect(face.strip);
 
     // The picture is loaded for this paint only: the button keeps no bitmap.
-    int sel = GetCurSel();
+    // A change of focus only redraws the frames over the face already shown.
+    int sel = lpDIS->itemAction == ODA_FOCUS ? -1 : GetCurSel();
     if (HBITMAP bitmap = sel >= 0 ? LoadSymbolBitmap(GetItem(sel)->nID) : nullptr) {
         BITMAP bm = {};
         ::GetObjectA(bitmap, sizeof bm, &bm);

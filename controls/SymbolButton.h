@@ -51,10 +51,13 @@ protected:
     void PostNcDestroy() override;
     // A click opens or closes the palette; the parent gets the click too.
     BOOL OnClicked();
+    LRESULT OnSetState(WPARAM wParam, LPARAM lParam);
+    LRESULT OnKillFocusFace(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:
     void OpenPalette();
+    LRESULT DefaultKeepingFace();
     void DestroyPalette();
     void RemoveSymbols();
     kelvora::SymbolCellSpacing CellSpacing() const { return {m_nCellWidth, m_nCellHeight, m_nGapX, m_nGapY}; }

@@ -1,6 +1,7 @@
 #include "dialogs/ToleranceDlg.h"
 
 #include <cstring>
+#include <vector>
 #include "dialogs/ToleranceCode.h"
 #include "dialogs/ToleranceFit.h"
 #include "dialogs/ToleranceLayout.h"
@@ -40,7 +41,7 @@ void ComposePath(char* buffer, size_t size, const CString& dir, const char* name
     memcpy(buffer + dirLength, name, nameLength + 1);
 }
 
-// Key values of the layout file, read anew for every key.
+// Key values of the layout file, read one key at a time.
 class ProfileLayout final : public tolerance::LayoutSource {
 public:
     explicit ProfileLayout(const char* path) : m_path(path) {}
@@ -54,6 +55,16 @@ public:
 private:
     const char* m_path;
 };
+
+// A type change reads every key of one section: one read of the whole section
+// instead of one file access per key. Empty when it cannot be read whole.
+std::vector<char> ReadProfileSection(const char* section, const char* path) {
+    const DWORD kSize = 32768;
+    std::vector<char> text(kSize);
+    DWORD length = *path ? ::GetPrivateProfileSectionA(section, text.data(), kSize, path) : 0;
+    text.resize(length >= kSize - 2 ? 0 : length);  // kSize - 2: cut off
+    return text;
+}
 
 bool IsFitType(int type) { return type >= 2; }
 bool IsFitStyle(int style) { return style >= 3; }
@@ -147,7 +158,9 @@ void CToleranceDlg::OnSelEndOkType() {
 
 BOOL CToleranceDlg::LoadLayoutSection(int nType) {
     CString section = tolerance::LayoutSectionName(nType, m_dBaseSize);
-    ProfileLayout source(m_szIniPath);
+    ProfileLayout keys(m_szIniPath);
+    std::vector<char> text = ReadProfileSection(section, m_szIniPath);
+    tolerance::SectionLayoutSource source(section, text.data(), static_cast<int>(text.size()), keys);
     tolerance::LayoutShape shape;
     switch (tolerance::ReadLayoutShape(source, section, &shape)) {
     case tolerance::LayoutStatus::NoTable:

@@ -69,6 +69,57 @@ void ReadColumnCells(const char* value, int col, int rows, int begin, LayoutCell
     }
 }
 
+namespace {
+
+bool IsEdgeChar(char c) {
+    return static_cast<unsigned char>(c) <= ' ' || c == '"' || c == '\'';
+}
+
+// Names of the layout file are ASCII: only ASCII letters fold.
+bool SameName(const char* name, int length, const char* key) {
+    for (int i = 0; i < length; ++i, ++key) {
+        char a = name[i], b = *key;
+        if (a >= 'a' && a <= 'z') a = static_cast<char>(a - 'a' + 'A');
+        if (b >= 'a' && b <= 'z') b = static_cast<char>(b - 'a' + 'A');
+        if (!b || a != b) return false;
+    }
+    return *key == 0;
+}
+
+}  // namespace
+
+bool SectionLayoutSource::Find(const char* key, const char** value, int* valueLength) const {
+    const int kMaxValueChars = 249;  // the key read's buffer of 250
+    bool found = false;
+    for (int at = 0; at < m_length;) {
+        const char* entry = m_data + at;
+        const void* end = std::memchr(entry, 0, static_cast<size_t>(m_length - at));
+        int length = end ? static_cast<int>(static_cast<const char*>(end) - entry) : m_length - at;
+        at += length + 1;
+        if (length == 0) break;  // the end of the section
+        const void* equals = std::memchr(entry, '=', static_cast<size_t>(length));
+        int nameLength = equals ? static_cast<int>(static_cast<const char*>(equals) - entry) : length;
+        if (!SameName(entry, nameLength, key)) continue;
+        if (found || !equals) return false;
+        const char* text = entry + nameLength + 1;
+        int textLength = length - nameLength - 1;
+        if (textLength > kMaxValueChars) return false;
+        if (textLength > 0 && (IsEdgeChar(text[0]) || IsEdgeChar(text[textLength - 1]))) return false;
+        if (nameLength == 0 || IsEdgeChar(entry[0]) || IsEdgeChar(entry[nameLength - 1])) return false;
+        *value = text;
+        *valueLength = textLength;
+        found = true;
+    }
+    return found;
+}
+
+CString SectionLayoutSource::Value(const char* section, const char* key) {
+    const char* value = nullptr;
+    int length = 0;
+    if (m_section.CompareNoCase(section) == 0 && Find(key, &value, &length)) return CString(value, length);
+    return m_fallback.Value(section, key);
+}
+
 int ProfileNumber(const char* value) { return ReadInt(value, static_cast<int>(std::strlen(value))); }
 
 CString LayoutSectionName(int type, double size) {

@@ -62,6 +62,27 @@ protected:
     ~LayoutSource() = default;
 };
 
+// The values of one section taken from one read of the whole section (as the
+// private-profile service gives it: "name=value" strings, each NUL-terminated).
+// A key answers from there only where a key-by-key read is sure to give the
+// same text: one plain "name=value" line, names compared without case. Any
+// other key (missing, repeated, without "=", blanks or quotes at an edge, or
+// a value beyond the key read's 249 characters) goes to the fallback source.
+class SectionLayoutSource final : public LayoutSource {
+public:
+    SectionLayoutSource(const char* section, const char* data, int length, LayoutSource& fallback)
+        : m_section(section), m_data(data), m_length(length), m_fallback(fallback) {}
+    CString Value(const char* section, const char* key) override;
+
+private:
+    bool Find(const char* key, const char** value, int* valueLength) const;
+
+    CString m_section;
+    const char* m_data;
+    int m_length;
+    LayoutSource& m_fallback;
+};
+
 // Numeric key values convert like atoi (blanks, sign, digits; else 0),
 // saturating instead of overflowing.
 int ProfileNumber(const char* value);

@@ -169,3 +169,39 @@ TEST(LayoutSection, GeneratedLayoutFile) {
 }
 
 }  // namespace
+
+// Keys answered from one read of the whole section, and the ones left to a
+// key-by-key read because it might give another text.
+TEST(LayoutSection, WholeSectionRead) {
+    std::string data;
+    for (const std::string& entry : std::vector<std::string>{"Enable=1", "rows=18", "Columns=", "Begin", "Column1=h5-h8,#H7", "Column2= h6",
+                              "Column3=\"h7\"", "Column4=a", "column4=b", " Column5=c",
+                              "Column6=" + std::string(249, 'x'), "Column7=" + std::string(250, 'y'), "Column8=c8",
+                              "", "Column9=after the end"})
+        data += entry + '\0';
+    const struct {
+        const char* section;
+        const char* key;
+        const char* value;  // nullptr: asked from the fallback
+    } cases[] = {
+        {"Type1", "Enable", "1"},    {"TYPE1", "Rows", "18"},       {"Type1", "Columns", ""},
+        {"Type1", "Begin", nullptr}, {"Type1", "Column1", "h5-h8,#H7"}, {"Type1", "Column2", nullptr},
+        {"Type1", "Column3", nullptr}, {"Type1", "Column4", nullptr}, {"Type1", "Column5", nullptr},
+        {"Type1", "Column7", nullptr}, {"Type1", "Column8", "c8"},     {"Type1", "Column9", nullptr},
+        {"Type1", "Column", nullptr}, {"Type1", "Column10", nullptr}, {"Type2", "Enable", nullptr},
+    };
+    for (const auto& c : cases) {
+        MapSource fallback;
+        fallback.values = {{c.key, "from the key read"}};
+        tolerance::SectionLayoutSource source("Type1", data.data(), static_cast<int>(data.size()), fallback);
+        std::string value = static_cast<const char*>(source.Value(c.section, c.key));
+        EXPECT_EQ(value, c.value ? c.value : "from the key read") << c.section << " " << c.key;
+        EXPECT_EQ(fallback.keysRead.size(), c.value ? 0u : 1u) << c.key;
+    }
+    MapSource fallback;
+    tolerance::SectionLayoutSource source("Type1", data.data(), static_cast<int>(data.size()), fallback);
+    EXPECT_EQ(std::string(static_cast<const char*>(source.Value("Type1", "Column6"))), std::string(249, 'x'));
+    tolerance::SectionLayoutSource empty("Type1", "", 0, fallback);
+    EXPECT_EQ(std::string(static_cast<const char*>(empty.Value("Type1", "Enable"))), "");
+    EXPECT_EQ(fallback.keysRead, std::vector<std::string>{"Enable"});
+}

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ToleranceTestSupport.h"
+#include "dialogs/ToleranceLayout.h"
 
 using namespace toltest;
 
@@ -171,4 +172,57 @@ TEST(ToleranceFilesTest, TablePathLongerThanItsBufferIsRefusedNotCut) {
     EXPECT_TRUE(layoutRead);
     EXPECT_EQ(kvtest::Utf8(kMessageCStart + std::string("...")), kvtest::Utf8(message));
     EXPECT_EQ("-----", upper);
+}
+
+namespace {
+
+// The key read of the service, counting how often it is asked.
+struct KeyRead final : tolerance::LayoutSource {
+    std::string path;
+    int asked = 0;
+    CString Value(const char* section, const char* key) override {
+        ++asked;
+        char value[250];
+        ::GetPrivateProfileStringA(section, key, "", value, sizeof value, path.c_str());
+        return CString(value);
+    }
+};
+
+}  // namespace
+
+// One read of a whole section gives every key the text a key read gives, on
+// the generated layout and on lines a key read treats in its own way.
+TEST(ToleranceFilesTest, WholeSectionReadsAsKeyByKey) {
+    Installation install;
+    std::string odd = install.Scratch() + "odd.ini";
+    const char* text =
+        "[Type1]\r\nEnable = 1\r\nRows=\"18\"\r\nColumns='3'\r\ncolumns=9\r\nBegin\r\n;Column1=h1\r\n"
+        "Column1=h5-h8 ,#H7\r\n Column2 =\tg6\t\r\nColumn3=\r\n[type1]\r\nColumn4=late\r\n[Type2]\r\nEnable=0\r\n";
+    HANDLE file = ::CreateFileA(odd.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE);
+    DWORD written = 0;
+    ::WriteFile(file, text, static_cast<DWORD>(strlen(text)), &written, nullptr);
+    ::CloseHandle(file);
+
+    const char* keys[] = {"Enable", "Rows", "Columns", "Begin", "Column1", "Column2", "Column3", "Column4", "Column5"};
+    for (const std::string& path : {odd, DataSetDir() + "Dat\\QzTolDim.ini"}) {
+        for (int type = 1; type <= 8; ++type) {
+            std::string section = "Type" + std::to_string(type);
+            std::vector<char> whole(32768);
+            whole.resize(::GetPrivateProfileSectionA(section.c_str(), whole.data(), 32768, path.c_str()));
+            KeyRead reference, fallback;
+            reference.path = fallback.path = path;
+            tolerance::SectionLayoutSource source(section.c_str(), whole.data(), static_cast<int>(whole.size()),
+                                                  fallback);
+            for (const char* key : keys) {
+                int asked = fallback.asked;
+                CString expected = reference.Value(section.c_str(), key);
+                EXPECT_STREQ(source.Value(section.c_str(), key), expected) << path << " " << section << " " << key;
+                // The generated file's keys come from the one read of their section.
+                if (path != odd && !expected.IsEmpty()) {
+                    EXPECT_EQ(fallback.asked, asked) << section << " " << key;
+                }
+            }
+        }
+    }
 }
