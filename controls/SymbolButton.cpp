@@ -38,7 +38,6 @@ void CSymbolButton::PostNcDestroy() {
     // The palette and its cells were made for this window. The symbols stay
     // readable (the choice) until a next window adds its own.
     DestroyPalette();
-    m_bSymbolsOfEndedWindow = true;
     CButton::PostNcDestroy();
 }
 
@@ -57,11 +56,10 @@ void CSymbolButton::PreSubclassWindow() {
 }
 
 int CSymbolButton::AddSymbol(UINT nBitmapID) {
-    if (m_bSymbolsOfEndedWindow) {
-        RemoveSymbols();
-        m_bSymbolsOfEndedWindow = false;
+    if (!m_pPalette) {
+        RemoveSymbols();  // symbols without a palette are those of an ended window
+        m_pPalette = new CSymbolPalette(this);  // owned by the button's window
     }
-    if (!m_pPalette) m_pPalette = new CSymbolPalette(this);  // owned by the button's window
     auto* item = new SYMBOLITEM;
     m_items.Add(item);
     item->nID = nBitmapID;

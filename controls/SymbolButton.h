@@ -73,6 +73,5 @@ private:
     int m_nCellWidth = 30;
     int m_nCellHeight = 30;
     CSymbolPalette* m_pPalette = nullptr;
-    bool m_bSymbolsOfEndedWindow = false;
     CPtrArray m_items;  // SYMBOLITEM*, owned; index = selection index
 };
