@@ -1,23 +1,11 @@
 #include "Driver.h"
 
 #include "Idle.h"
+#include "ThreadWindow.h"
 
 namespace kvmeasure {
 
 namespace {
-struct FindData {
-    const std::function<bool(HWND)>* match;
-    HWND found;
-};
-BOOL CALLBACK FindProc(HWND h, LPARAM l) {
-    auto* d = reinterpret_cast<FindData*>(l);
-    if (::IsWindowVisible(h) && (*d->match)(h)) {
-        d->found = h;
-        return FALSE;
-    }
-    return TRUE;
-}
-
 void SendMouse(DWORD flags) {
     INPUT in = {};
     in.type = INPUT_MOUSE;
@@ -39,11 +27,11 @@ bool Driver::WaitIdle() { return kvmeasure::WaitIdle(); }
 HWND Driver::WaitForWindow(const std::function<bool(HWND)>& match, DWORD timeoutMs) {
     DWORD start = ::GetTickCount();
     do {
-        FindData d = {&match, nullptr};
-        ::EnumThreadWindows(m_uiThread, FindProc, reinterpret_cast<LPARAM>(&d));
-        if (d.found) {
+        HWND found =
+            FindThreadWindow(m_uiThread, [&match](HWND h) { return ::IsWindowVisible(h) && match(h); });
+        if (found) {
             WaitIdle();
-            return d.found;
+            return found;
         }
         ::Sleep(1);
     } while (::GetTickCount() - start < timeoutMs);

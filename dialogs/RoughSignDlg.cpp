@@ -221,7 +221,6 @@ void CRoughSignDlg::DrawPreview(LPDRAWITEMSTRUCT lpDIS) {
 }
 
 void CRoughSignDlg::OnOK() {
-    UpdateData(TRUE);
     CollectValues();
     m_strCode = rough::FormatCode(m_nSymbol, m_strValue1, m_strValue2);
     EndDialog(IDOK);

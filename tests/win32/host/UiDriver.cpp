@@ -1,5 +1,7 @@
 #include "UiDriver.h"
 
+#include "bench/ThreadWindow.h"
+
 #include <atomic>
 #include <cstdio>
 #include <cstring>
@@ -38,29 +40,13 @@ bool Picture::Save(const std::string& path) const {
 
 // ---------------------------------------------------------------- driver
 
-namespace {
-struct FindData {
-    const std::function<bool(HWND)>* match;
-    HWND found;
-};
-BOOL CALLBACK FindProc(HWND h, LPARAM l) {
-    auto* d = reinterpret_cast<FindData*>(l);
-    if ((*d->match)(h)) {
-        d->found = h;
-        return FALSE;
-    }
-    return TRUE;
-}
-}  // namespace
-
 HWND UiDriver::WaitForWindow(const std::function<bool(HWND)>& match, DWORD timeoutMs) {
     DWORD start = ::GetTickCount();
     do {
-        FindData d = {&match, nullptr};
-        ::EnumThreadWindows(m_uiThread, FindProc, reinterpret_cast<LPARAM>(&d));
-        if (d.found) {
+        HWND found = kvmeasure::FindThreadWindow(m_uiThread, match);
+        if (found) {
             Sync();
-            return d.found;
+            return found;
         }
         ::Sleep(20);
     } while (::GetTickCount() - start < timeoutMs);
