@@ -32,6 +32,29 @@ ReadResult ReadKeeping(ReadResult (*read)(const CString&, Fields&), const char* 
     return result;
 }
 
+// Compares a read frame with the one expected, field by field, so a failure names the field.
+void ExpectFrame(const codes::GeometricToleranceFields& want, const codes::GeometricToleranceFields& got,
+                 const CString& code) {
+    EXPECT_EQ(want.characteristic, got.characteristic) << code;
+    EXPECT_EQ(want.prefix, got.prefix) << code;
+    EXPECT_STREQ(want.value, got.value) << code;
+    EXPECT_EQ(want.modifier, got.modifier) << code;
+    EXPECT_EQ(want.material, got.material) << code;
+    for (int d = 0; d < 3; ++d) {
+        EXPECT_STREQ(want.datums[d].letter, got.datums[d].letter) << code << " " << d;
+        EXPECT_EQ(want.datums[d].material, got.datums[d].material) << code << " " << d;
+    }
+}
+
+void ExpectTolerance(int style, const char* size, const char* zone, const char* upper, const char* lower,
+                     const codes::ToleranceFields& got, const CString& code) {
+    EXPECT_EQ(style, got.style) << code;
+    EXPECT_STREQ(size, got.baseSize) << code;
+    EXPECT_STREQ(zone, got.code) << code;
+    EXPECT_STREQ(upper, got.upper) << code;
+    EXPECT_STREQ(lower, got.lower) << code;
+}
+
 }  // namespace
 
 TEST(CodeReaderTest, FamilyByMark) {
@@ -166,15 +189,14 @@ TEST(CodeReaderTest, GeometricToleranceFieldsSurviveTheDialogsBuilder) {
         CString code = geotol::BuildCode(in);
         codes::GeometricToleranceFields f;
         ASSERT_EQ(ReadResult::Ok, codes::ReadGeometricTolerance(code, f)) << code;
-        EXPECT_EQ(in.symbol, f.characteristic) << code;
-        EXPECT_EQ(in.prefix, f.prefix) << code;
-        EXPECT_STREQ(in.value, f.value) << code;
-        EXPECT_EQ(in.modifier, f.modifier) << code;
-        EXPECT_EQ(in.material, f.material) << code;
-        for (int d = 0; d < 3; ++d) {
-            EXPECT_STREQ(in.datum[d], f.datums[d].letter) << code;
-            EXPECT_EQ(in.datumMaterial[d], f.datums[d].material) << code;
-        }
+        codes::GeometricToleranceFields want;
+        want.characteristic = in.symbol;
+        want.prefix = in.prefix;
+        want.value = in.value;
+        want.modifier = in.modifier;
+        want.material = in.material;
+        for (int d = 0; d < 3; ++d) want.datums[d] = {in.datum[d], in.datumMaterial[d]};
+        ExpectFrame(want, f, code);
     }
 }
 
@@ -204,15 +226,15 @@ TEST(CodeReaderTest, GeometricToleranceCodes) {
     for (auto& c : cases) {
         codes::GeometricToleranceFields f;
         ASSERT_EQ(ReadResult::Ok, codes::ReadGeometricTolerance(c.code, f)) << c.code;
-        EXPECT_EQ(c.characteristic, f.characteristic) << c.code;
-        EXPECT_EQ(c.prefix, f.prefix) << c.code;
-        EXPECT_STREQ(c.value, f.value) << c.code;
-        EXPECT_EQ(c.modifier, f.modifier) << c.code;
-        EXPECT_EQ(c.material, f.material) << c.code;
-        for (int d = 0; d < 3; ++d) {
-            EXPECT_STREQ(c.datums[d].letter ? c.datums[d].letter : "", f.datums[d].letter) << c.code << " " << d;
-            EXPECT_EQ(c.datums[d].material, f.datums[d].material) << c.code << " " << d;
-        }
+        codes::GeometricToleranceFields want;
+        want.characteristic = c.characteristic;
+        want.prefix = c.prefix;
+        want.value = c.value;
+        want.modifier = c.modifier;
+        want.material = c.material;
+        for (int d = 0; d < 3; ++d)
+            want.datums[d] = {c.datums[d].letter ? c.datums[d].letter : "", c.datums[d].material};
+        ExpectFrame(want, f, c.code);
     }
 }
 
@@ -229,11 +251,7 @@ TEST(CodeReaderTest, ToleranceCodes) {
     for (auto& c : cases) {
         codes::ToleranceFields f;
         ASSERT_EQ(ReadResult::Ok, codes::ReadTolerance(c.code, f)) << c.code;
-        EXPECT_EQ(c.style, f.style) << c.code;
-        EXPECT_STREQ(c.size, f.baseSize) << c.code;
-        EXPECT_STREQ(c.zone, f.code) << c.code;
-        EXPECT_STREQ(c.upper, f.upper) << c.code;
-        EXPECT_STREQ(c.lower, f.lower) << c.code;
+        ExpectTolerance(c.style, c.size, c.zone, c.upper, c.lower, f, c.code);
     }
 }
 
@@ -260,11 +278,7 @@ TEST(CodeReaderTest, ToleranceFieldsSurviveTheDialogsBuilder) {
         CString code = tolerance::BuildResult(in);
         codes::ToleranceFields f;
         ASSERT_EQ(ReadResult::Ok, codes::ReadTolerance(code, f)) << code;
-        EXPECT_EQ(c.style, f.style) << code;
-        EXPECT_STREQ(c.size, f.baseSize) << code;
-        EXPECT_STREQ(c.zone, f.code) << code;
-        EXPECT_STREQ(c.upper, f.upper) << code;
-        EXPECT_STREQ(c.lower, f.lower) << code;
+        ExpectTolerance(c.style, c.size, c.zone, c.upper, c.lower, f, code);
 
         in.mode = 1;
         CString label = tolerance::BuildResult(in);
