@@ -186,9 +186,12 @@ BOOL CToleranceDlg::LoadLayoutSection(int nType) {
     m_grid.SetCellHeight(IsFitType(m_nTolType) ? kFitCellHeight : kZoneCellHeight);
     m_grid.SetScrollOrigin((shape.cols - kViewCols) / 2, (shape.rows - kViewRows) / 2);
     m_grid.Invalidate(TRUE);
-    tolerance::ForEachLayoutCell(source, section, shape, [this](const tolerance::LayoutCell& cell) {
-        m_grid.SetCell(cell.row, cell.col, cell.text, cell.color);
-    });
+    {
+        CFitGrid::CellBatch batch(m_grid);  // hundreds of cells: drawn together, not one by one
+        tolerance::ForEachLayoutCell(source, section, shape, [this](const tolerance::LayoutCell& cell) {
+            m_grid.SetCell(cell.row, cell.col, cell.text, cell.color);
+        });
+    }
     int nRow = 0, nCol = 0;
     if (m_grid.FindCell(nRow, nCol, strPrevious)) m_grid.SelectCell(nRow, nCol);
     m_strTolCode = m_grid.GetSelectedText();
