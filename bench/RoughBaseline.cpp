@@ -3,9 +3,9 @@
 #include <windows.h>
 
 #include "Bench.h"
-#include "dialogs/RoughCode.h"
-#include "dialogs/RoughPreview.h"
-#include "dialogs/RoughSignIds.h"
+#include "dialogs/rough/RoughCode.h"
+#include "dialogs/rough/RoughPreview.h"
+#include "dialogs/rough/RoughIds.h"
 
 namespace kvbench {
 

@@ -14,7 +14,7 @@
 #include "Driver.h"
 #include "Host.h"
 #include "Idle.h"
-#include "dialogs/ToleranceIds.h"
+#include "dialogs/tolerance/ToleranceIds.h"
 
 namespace kvbench {
 

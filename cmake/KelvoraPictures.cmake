@@ -4,7 +4,7 @@
 #
 #   kv_pictures(<set> [SOURCE <folder>] [TEST])
 #
-# draws <folder>/*.pic (default res/pictures/<set>) into
+# draws <folder>/*.pic (default: the calling folder's pictures/) into
 # ${CMAKE_BINARY_DIR}/pictures/<set>/NUMBER.bmp and writes
 # ${CMAKE_BINARY_DIR}/pictures/<set>.rc, which a resource script includes with
 #   #include "pictures/<set>.rc"
@@ -23,7 +23,7 @@ set_property(GLOBAL PROPERTY KV_PICTURE_COMMAND ${Python3_EXECUTABLE} -B
 function(kv_pictures set)
   cmake_parse_arguments(PIC "TEST" "SOURCE" "" ${ARGN})
   if(NOT PIC_SOURCE)
-    set(PIC_SOURCE ${CMAKE_SOURCE_DIR}/res/pictures/${set})
+    set(PIC_SOURCE ${CMAKE_CURRENT_SOURCE_DIR}/pictures)
   elseif(NOT IS_ABSOLUTE ${PIC_SOURCE})
     set(PIC_SOURCE ${CMAKE_CURRENT_SOURCE_DIR}/${PIC_SOURCE})
   endif()

@@ -32,7 +32,7 @@ void ShowWelding(kvtest::UiDriver& ui, HWND dialog, const Shot& shot) {
 }
 
 // Geometric tolerance: the dialog, then flatness with the value picker open beside "...".
-void ShowShapePosition(kvtest::UiDriver& ui, HWND dialog, const Shot& shot) {
+void ShowGeoTol(kvtest::UiDriver& ui, HWND dialog, const Shot& shot) {
     shot("dialog");
     ui.Click(::GetDlgItem(dialog, 6404));
     HWND palette = ui.WaitForWindow(
@@ -121,7 +121,7 @@ void ShowToleranceWithSize(kvtest::UiDriver& ui, HWND dialog, const Shot& shot) 
 const DemoDialog kDemoDialogs[] = {
     {"基准符号", "CallBenchMarkDlg", nullptr, ShowDatum},
     {"表面粗糙度", "CallRoughSignDlg", nullptr, ShowRoughness},
-    {"形位公差", "CallShapePositionDlg", nullptr, ShowShapePosition},
+    {"形位公差", "CallShapePositionDlg", nullptr, ShowGeoTol},
     {"尺寸公差", "CallToleranceDlg", nullptr, ShowTolerance},
     {"焊接符号", "CallWeldingDlg", nullptr, ShowWelding},
     {"尺寸公差 (基本尺寸 50)", "CallToleranceDlgWithBaseDim", "50", ShowToleranceWithSize},

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <vector>
 
-#include "dialogs/RoughCode.h"
+#include "dialogs/rough/RoughCode.h"
 
 namespace codes {
 

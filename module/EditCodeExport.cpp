@@ -1,10 +1,10 @@
 // Re-editing a stored code: the dialog of the code's family opens with its
 // defaults and OK returns the code it builds. The dialogs do not read the
 // stored code back; they only hold it in their code member during the run.
-#include "dialogs/BenchMarkDlg.h"
-#include "dialogs/RoughSignDlg.h"
-#include "dialogs/ShapePositionDlg.h"
-#include "dialogs/ToleranceDlg.h"
+#include "dialogs/datum/DatumDlg.h"
+#include "dialogs/rough/RoughDlg.h"
+#include "dialogs/geotol/GeoTolDlg.h"
+#include "dialogs/tolerance/ToleranceDlg.h"
 #include "module/ExportProtocol.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // Dimension tolerance: four openers that differ in output mode, basic size
 // and data directory.
-#include "dialogs/ToleranceDlg.h"
+#include "dialogs/tolerance/ToleranceDlg.h"
 #include "module/DataDir.h"
 #include "module/ExportProtocol.h"
 

@@ -3,11 +3,11 @@
 
 #include <cstring>
 
-#include "dialogs/BenchMarkIds.h"
-#include "dialogs/GeoTolIds.h"
-#include "dialogs/RoughSignIds.h"
-#include "dialogs/ToleranceIds.h"
-#include "dialogs/WeldingIds.h"
+#include "dialogs/datum/DatumIds.h"
+#include "dialogs/geotol/GeoTolIds.h"
+#include "dialogs/rough/RoughIds.h"
+#include "dialogs/tolerance/ToleranceIds.h"
+#include "dialogs/welding/WeldingIds.h"
 
 namespace kvsoak {
 

@@ -3,7 +3,7 @@
 // Not a test: prints medians and ratios.
 //   tolerance_table_bench [path/to/Shtable.dat] [rounds]
 // Figures without the sanitizers, from the repository root:
-//   g++ -std=c++17 -O2 -fexec-charset=GBK -I. bench/native/ToleranceTableBench.cpp dialogs/Tolerance*.cpp
+//   g++ -std=c++17 -O2 -fexec-charset=GBK -I. bench/native/ToleranceTableBench.cpp dialogs/tolerance/Tolerance*.cpp
 //       controls/FitGridCells.cpp framework/{String,Collections,Object,Archive}.cpp -o /tmp/bench  (one line)
 //   /tmp/bench build/native/Dat/Shtable.dat
 #include <algorithm>
@@ -12,7 +12,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "dialogs/ToleranceFit.h"
+#include "dialogs/tolerance/ToleranceFit.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "dialogs/DatumCode.h"
+#include "dialogs/datum/DatumCode.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 2) return 0;

@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-#include "dialogs/RoughList.h"
+#include "dialogs/rough/RoughList.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string text(reinterpret_cast<const char*>(data), size > 4096 ? 4096 : size);

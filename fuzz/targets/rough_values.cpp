@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "dialogs/RoughCode.h"
-#include "dialogs/RoughPreview.h"
+#include "dialogs/rough/RoughCode.h"
+#include "dialogs/rough/RoughPreview.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string text(reinterpret_cast<const char*>(data), size > 4096 ? 4096 : size);

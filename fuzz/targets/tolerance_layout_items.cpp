@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "dialogs/ToleranceLayout.h"
+#include "dialogs/tolerance/ToleranceLayout.h"
 
 namespace {
 

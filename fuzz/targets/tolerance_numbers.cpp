@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <string>
 
-#include "dialogs/ToleranceCode.h"
-#include "dialogs/ToleranceFit.h"
-#include "dialogs/ToleranceLayout.h"
-#include "dialogs/ToleranceSize.h"
-#include "dialogs/ToleranceZone.h"
+#include "dialogs/tolerance/ToleranceCode.h"
+#include "dialogs/tolerance/ToleranceFit.h"
+#include "dialogs/tolerance/ToleranceLayout.h"
+#include "dialogs/tolerance/ToleranceSize.h"
+#include "dialogs/tolerance/ToleranceZone.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string text(reinterpret_cast<const char*>(data), size);

@@ -2,7 +2,7 @@
 // long lines, unreadable numbers.
 #include <cstdint>
 
-#include "dialogs/ToleranceTable.h"
+#include "dialogs/tolerance/ToleranceTable.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const char* text = reinterpret_cast<const char*>(data);

@@ -1,0 +1,30 @@
+// Datum dialog: one of six datum pictures, a datum letter and, for the datum
+// targets, the size of the target area.
+#pragma once
+#include "controls/SymbolButton.h"
+#include "dialogs/datum/DatumIds.h"
+#include "framework/Afx.h"
+
+class CBenchMarkDlg : public CDialog {
+public:
+    CBenchMarkDlg();
+
+    CEdit m_editSize;
+    CStatic m_stcSizeLabel;
+    CSymbolButton m_btnType;
+    CString m_strLetter;
+    CString m_strCode;  // set by a re-edit before the run, written on OK
+    int m_nType;
+    CString m_strSize;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+
+    LRESULT OnSymbolPicked(WPARAM wParam, LPARAM lParam);
+    void UpdateControls();
+    BOOL ValidateInput();
+
+    DECLARE_MESSAGE_MAP()
+};

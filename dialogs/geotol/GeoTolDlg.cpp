@@ -1,0 +1,138 @@
+#include "dialogs/geotol/GeoTolDlg.h"
+
+#include "dialogs/geotol/GeoTolCode.h"
+#include "dialogs/geotol/GeoTolPickerDlg.h"
+#include "module/DataDir.h"
+
+BEGIN_MESSAGE_MAP(CShapePositionDlg, CDialog)
+    ON_BN_CLICKED(IDC_SHAPE_BROWSE, OnBrowseValue)
+    ON_MESSAGE(WM_SYMBOLPICKED, OnSymbolPicked)
+END_MESSAGE_MAP()
+
+namespace {
+
+template <int N>
+void FillButton(CSymbolButton& button, const unsigned (&symbols)[N], bool oneColumn) {
+    button.SetDropMarker(FALSE);
+    button.SetFlat(TRUE);
+    if (oneColumn) button.SetArrangement(1, kelvora::kArrangeFixedColumns);
+    for (unsigned id : symbols) button.AddSymbol(id);
+}
+
+}  // namespace
+
+CShapePositionDlg::CShapePositionDlg(CWnd* pParent)
+    : CDialog(IDD_SHAPE_POSITION, pParent), m_strResult("{S0*}"), m_strDatDir(GetOrmiskDataDir() + "Dat\\") {}
+
+CShapePositionDlg::~CShapePositionDlg() {
+    // Normally gone with the window already; a dialog whose window never existed may still hold it.
+    delete m_pValueDlg;
+}
+
+void CShapePositionDlg::DoDataExchange(CDataExchange* pDX) {
+    DDX_Control(pDX, IDC_SHAPE_VALUE, m_editValue);
+    DDX_Control(pDX, IDC_SHAPE_BROWSE, m_btnBrowse);
+    DDX_Control(pDX, IDC_SHAPE_SYMBOL, m_btnSymbol);
+    DDX_Control(pDX, IDC_SHAPE_PREFIX, m_btnPrefix);
+    DDX_Control(pDX, IDC_SHAPE_MODIFIER, m_btnModifier);
+    DDX_Control(pDX, IDC_SHAPE_MATERIAL, m_btnMaterial);
+    DDX_Control(pDX, IDC_SHAPE_DATUM_MAT3, m_btnDatumMat3);
+    DDX_Control(pDX, IDC_SHAPE_DATUM_MAT2, m_btnDatumMat2);
+    DDX_Control(pDX, IDC_SHAPE_DATUM_MAT1, m_btnDatumMat1);
+    DDX_Text(pDX, IDC_SHAPE_DATUM1, m_strDatum1);
+    DDX_Text(pDX, IDC_SHAPE_DATUM2, m_strDatum2);
+    DDX_Text(pDX, IDC_SHAPE_DATUM3, m_strDatum3);
+    DDX_Text(pDX, IDC_SHAPE_VALUE, m_strValue);
+    DDX_CBString(pDX, IDC_SHAPE_EXPLAIN, m_strExplain);
+}
+
+BOOL CShapePositionDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    for (CSymbolButton* button : {&m_btnDatumMat1, &m_btnDatumMat2, &m_btnDatumMat3, &m_btnMaterial})
+        FillButton(*button, geotol::kMaterialSymbols, true);
+    FillButton(m_btnModifier, geotol::kModifierSymbols, true);
+    FillButton(m_btnSymbol, geotol::kCharacteristicSymbols, false);  // 3 columns
+    FillButton(m_btnPrefix, geotol::kPrefixSymbols, false);
+
+    UpdateData(FALSE);
+    m_btnDatumMat1.SetCurSel(m_nDatumMat1);
+    m_btnDatumMat2.SetCurSel(m_nDatumMat2);
+    m_btnDatumMat3.SetCurSel(m_nDatumMat3);
+    m_btnMaterial.SetCurSel(m_nMaterial);
+    m_btnModifier.SetCurSel(m_nModifier);
+    m_btnSymbol.SetCurSel(m_nSymbol);
+    m_btnPrefix.SetCurSel(m_nPrefix);
+    LayoutValueField(m_nSymbol);
+    return TRUE;
+}
+
+void CShapePositionDlg::LayoutValueField(int nSymbol) {
+    CRect button, edit;
+    m_btnBrowse.GetWindowRect(&button);
+    m_editValue.GetWindowRect(&edit);
+    ScreenToClient(&button);
+    ScreenToClient(&edit);
+    bool hasTable = geotol::ValueTableFor(nSymbol).Exists();
+    m_btnBrowse.ShowWindow(hasTable ? SW_SHOW : SW_HIDE);
+    edit.right = hasTable ? button.left : button.right;
+    m_editValue.MoveWindow(&edit, TRUE);
+}
+
+LRESULT CShapePositionDlg::OnSymbolPicked(WPARAM wParam, LPARAM) {
+    if (wParam == IDC_SHAPE_SYMBOL) LayoutValueField(m_btnSymbol.GetCurSel());
+    return 0;
+}
+
+void CShapePositionDlg::OnBrowseValue() {
+    int symbol = m_btnSymbol.GetCurSel();
+    if (symbol >= 0) ShowValuePicker(symbol, &m_editValue);
+}
+
+void CShapePositionDlg::ShowValuePicker(int nSymbol, CWnd* pTarget) {
+    geotol::ValueTable table = geotol::ValueTableFor(nSymbol);
+    if (!table.Exists()) return;  // "..." is hidden for these
+    if (!m_pValueDlg) {
+        m_pValueDlg = new CToleranceValueDlg(this);
+        if (!m_pValueDlg->Create(IDD_TOLERANCE_VALUE)) {
+            delete m_pValueDlg;
+            m_pValueDlg = nullptr;
+            return;
+        }
+    }
+    m_pValueDlg->Open(pTarget, geotol::ValueTablePath(m_strDatDir, table), table.firstGrade);
+}
+
+void CShapePositionDlg::PostNcDestroy() {
+    if (m_pValueDlg) {
+        m_pValueDlg->DestroyWindow();
+        delete m_pValueDlg;
+        m_pValueDlg = nullptr;
+    }
+    CDialog::PostNcDestroy();
+}
+
+void CShapePositionDlg::OnOK() {
+    if (!UpdateData(TRUE)) return;
+    m_nSymbol = m_btnSymbol.GetCurSel();
+    m_nPrefix = m_btnPrefix.GetCurSel();
+    m_nModifier = m_btnModifier.GetCurSel();
+    m_nMaterial = m_btnMaterial.GetCurSel();
+    m_nDatumMat1 = m_btnDatumMat1.GetCurSel();
+    m_nDatumMat2 = m_btnDatumMat2.GetCurSel();
+    m_nDatumMat3 = m_btnDatumMat3.GetCurSel();
+
+    geotol::FrameChoice choice;
+    choice.symbol = m_nSymbol;
+    choice.prefix = m_nPrefix;
+    choice.value = m_strValue;
+    choice.modifier = m_nModifier;
+    choice.material = m_nMaterial;
+    choice.datum[0] = m_strDatum1;
+    choice.datum[1] = m_strDatum2;
+    choice.datum[2] = m_strDatum3;
+    choice.datumMaterial[0] = m_nDatumMat1;
+    choice.datumMaterial[1] = m_nDatumMat2;
+    choice.datumMaterial[2] = m_nDatumMat3;
+    m_strResult = geotol::BuildCode(choice);
+    CDialog::OnOK();
+}

@@ -1,0 +1,57 @@
+// Geometric tolerance dialog: one tolerance frame composed from left to right
+// (characteristic, diameter prefix, value, supplementary requirement, material
+// condition; up to three datum letters with their material conditions). The
+// "..." beside the value opens the value picker for characteristics that
+// have a value table. OK writes the "{S..." code into m_strResult.
+#pragma once
+#include "controls/SymbolButton.h"
+#include "dialogs/geotol/GeoTolIds.h"
+#include "framework/Afx.h"
+
+class CToleranceValueDlg;
+
+class CShapePositionDlg : public CDialog {
+public:
+    explicit CShapePositionDlg(CWnd* pParent = nullptr);
+    ~CShapePositionDlg() override;
+
+    CEdit m_editValue;
+    CButton m_btnBrowse;
+    CSymbolButton m_btnSymbol;
+    CSymbolButton m_btnPrefix;
+    CSymbolButton m_btnModifier;
+    CSymbolButton m_btnMaterial;
+    CSymbolButton m_btnDatumMat3;
+    CSymbolButton m_btnDatumMat2;
+    CSymbolButton m_btnDatumMat1;
+    CString m_strDatum1;
+    CString m_strDatum2;
+    CString m_strDatum3;
+    CString m_strValue;
+    CString m_strExplain;  // exchanged with the hidden combo box; not part of the code
+    CString m_strResult;   // set by a re-edit before the run, rebuilt on OK
+    CString m_strDatDir;   // directory of the value tables, ends in a backslash
+    int m_nSymbol = 0;
+    int m_nPrefix = 0;
+    int m_nModifier = 0;
+    int m_nMaterial = 0;
+    int m_nDatumMat1 = 0;
+    int m_nDatumMat2 = 0;
+    int m_nDatumMat3 = 0;
+    CToleranceValueDlg* m_pValueDlg = nullptr;  // created on the first "...", owned
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    void PostNcDestroy() override;
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+
+    void OnBrowseValue();
+    LRESULT OnSymbolPicked(WPARAM wParam, LPARAM lParam);
+    // "..." shown for a characteristic with a value table, the edit beside
+    // it; otherwise the edit covers the button's place.
+    void LayoutValueField(int nSymbol);
+    void ShowValuePicker(int nSymbol, CWnd* pTarget);
+
+    DECLARE_MESSAGE_MAP()
+};

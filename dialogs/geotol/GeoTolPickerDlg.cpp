@@ -1,0 +1,90 @@
+#include "dialogs/geotol/GeoTolPickerDlg.h"
+
+#include <cstdio>
+#include <string>
+#include "dialogs/geotol/GeoTolValueTable.h"
+
+BEGIN_MESSAGE_MAP(CToleranceValueDlg, CDialog)
+    ON_WM_ACTIVATE()
+    ON_CBN_SELENDOK(IDC_VALUE_GRADE, OnSelEndOkGrade)
+    ON_LBN_SELCHANGE(IDC_VALUE_ROWS, OnSelChangeValues)
+END_MESSAGE_MAP()
+
+namespace {
+
+const int kLastGrade = 12;
+const int kInitialGradeIndex = 4;
+
+geotol::PickerRect ToPickerRect(const RECT& r) { return geotol::PickerRect{r.left, r.top, r.right, r.bottom}; }
+
+// The whole file as text; false if it cannot be opened.
+bool ReadTextFile(const CString& path, std::string& text) {
+    FILE* file = fopen(path, "r");
+    if (!file) return false;
+    char chunk[4096];
+    size_t n;
+    while ((n = fread(chunk, 1, sizeof chunk, file)) > 0) text.append(chunk, n);
+    fclose(file);
+    return true;
+}
+
+}  // namespace
+
+void CToleranceValueDlg::DoDataExchange(CDataExchange* pDX) {
+    DDX_Control(pDX, IDC_VALUE_GRADE, m_cbGrade);
+    DDX_Control(pDX, IDC_VALUE_ROWS, m_lbValues);
+}
+
+void CToleranceValueDlg::Open(CWnd* pTarget, const CString& strFile, int nFirstGrade) {
+    m_pTarget = pTarget;
+    m_strFile = strFile;
+    m_cbGrade.ResetContent();
+    for (int grade = nFirstGrade; grade <= kLastGrade; ++grade) {
+        CString text;
+        text.Format("%d", grade);
+        m_cbGrade.AddString(text);
+    }
+    m_cbGrade.SetCurSel(kInitialGradeIndex);
+    OnSelEndOkGrade();
+
+    CRect target, picker;
+    pTarget->GetWindowRect(&target);
+    GetWindowRect(&picker);
+    geotol::PickerRect place =
+        geotol::PlacePicker(ToPickerRect(target), ToPickerRect(picker), ::GetSystemMetrics(SM_CYSCREEN));
+    MoveWindow(place.left, place.top, place.right - place.left, place.bottom - place.top, TRUE);
+    ShowWindow(SW_SHOW);
+}
+
+void CToleranceValueDlg::OnSelEndOkGrade() {
+    CString grade;
+    m_cbGrade.GetWindowText(grade);
+    std::string text;
+    if (!ReadTextFile(m_strFile, text)) {
+        CString message;
+        message.Format("打不开数据文件：%s...", static_cast<LPCSTR>(m_strFile));
+        AfxMessageBox(message, MB_OK, 0);
+        return;
+    }
+    m_lbValues.ResetContent();
+    CStringArray rows;
+    geotol::ReadValueRows(text.data(), text.size(), grade, rows);
+    for (int i = 0; i < rows.GetSize(); ++i) m_lbValues.AddString(rows[i]);
+}
+
+void CToleranceValueDlg::OnSelChangeValues() {
+    int sel = m_lbValues.GetCurSel();
+    if (sel < 0) return;
+    CString row;
+    m_lbValues.GetText(sel, row);
+    // The record's value as the table holds it, also when it is longer than the row's column.
+    if (m_pTarget) m_pTarget->SetWindowText(geotol::ValueOfRow(row));
+    ShowWindow(SW_HIDE);
+}
+
+void CToleranceValueDlg::OnActivate(UINT nState, CWnd*, BOOL) {
+    Default();
+    if (nState == WA_INACTIVE) ShowWindow(SW_HIDE);
+}
+
+void CToleranceValueDlg::OnCancel() { ShowWindow(SW_HIDE); }

@@ -1,0 +1,141 @@
+#include "dialogs/rough/RoughCode.h"
+
+#include <cstdlib>
+#include <string>
+
+namespace rough {
+
+namespace {
+bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+}  // namespace
+
+bool ReadsAsPositive(const char* text) {
+    const char* p = text;
+    while (IsBlank(*p)) ++p;
+    const char* start = p;
+    if (*p == '+' || *p == '-') ++p;
+    int digits = 0;
+    while (IsDigit(*p)) ++p, ++digits;
+    if (*p == '.') {
+        ++p;
+        while (IsDigit(*p)) ++p, ++digits;
+    }
+    if (digits == 0) return false;
+    if (*p == 'e' || *p == 'E') {
+        const char* q = p + 1;
+        if (*q == '+' || *q == '-') ++q;
+        if (IsDigit(*q)) {
+            while (IsDigit(*q)) ++q;
+            p = q;
+        }
+    }
+    // strtod sees only the decimal prefix, so its own extras (hex, inf, nan) never apply.
+    std::string number(start, p);
+    return std::strtod(number.c_str(), nullptr) > 0.0;
+}
+
+CString CutAtStar(const CString& text) {
+    int star = text.Find('*');
+    return star > 0 ? text.Left(star) : text;
+}
+
+CString CollectValue(const CString& text, int param, const CString& current) {
+    CString value = ReadsAsPositive(text) ? CutAtStar(text) : CString();
+    switch (param) {
+    case kRa:
+        return value;
+    case kRy:
+        return "Ry" + value;
+    case kRz:
+        return "Rz" + value;
+    default:
+        return current;
+    }
+}
+
+CString CollectExtra(const CString& value, int kind, const CString& level, const CString& current) {
+    CString text = CutAtStar(value);
+    switch (kind) {
+    case kExtraNone:
+        return CString();
+    case kExtraSm:
+        return "Sm" + text;
+    case kExtraS:
+        return "S" + text;
+    case kExtraTp:
+        return "tp" + text + ",C" + level;
+    default:
+        return current;
+    }
+}
+
+SplitValue SplitStoredValue(const CString& stored, const char* emptyText) {
+    if (stored.IsEmpty()) return {kRa, emptyText};
+    if (stored[0] != 'R') return {kRa, stored};
+    CString name = stored.Left(2);
+    int param = name == "Ry" ? kRy : name == "Rz" ? kRz : kRa;
+    return {param, stored.Mid(2)};
+}
+
+SplitExtra SplitStoredExtra(const CString& stored) {
+    SplitExtra split;
+    split.kind = kExtraNone;
+    if (stored.IsEmpty()) return split;
+    int nameLength = stored.GetLength() > 1 && IsAsciiLetter(stored[1]) ? 2 : 1;
+    CString name = stored.Left(nameLength);
+    CString rest = stored.Mid(nameLength);
+    split.kind = name == "S" ? kExtraS : name == "tp" ? kExtraTp : kExtraSm;
+    if (split.kind != kExtraTp) {
+        split.hasValue = true;
+        split.value = rest;
+        return split;
+    }
+    int mark = rest.Find(",C");
+    if (mark >= 0) {
+        split.hasValue = split.hasLevel = true;
+        split.value = rest.Left(mark);
+        split.level = rest.Mid(mark + 2);
+    }
+    return split;
+}
+
+const char* ParamSection(int param) {
+    switch (param) {
+    case kRa:
+        return "Ra";
+    case kRy:
+        return "Ry";
+    case kRz:
+        return "Rz";
+    default:
+        return "";
+    }
+}
+
+const char* ExtraSection(int kind) {
+    switch (kind) {
+    case kExtraSm:
+        return "Sm";
+    case kExtraS:
+        return "S";
+    case kExtraTp:
+        return "tp";
+    default:
+        return "";
+    }
+}
+
+CString FormatCode(int symbol, const CString& value1, const CString& value2) {
+    CString code;
+    code.Format("{R%d*%s*%s}", symbol, static_cast<LPCSTR>(value1), static_cast<LPCSTR>(value2));
+    return code;
+}
+
+const char* LayText(int lay) {
+    static const char* const kTexts[] = {"", "＝", "⊥", "Ｘ", "Ｍ", "Ｃ", "Ｒ", "Ｐ"};
+    return lay >= 0 && lay < 8 ? kTexts[lay] : "";
+}
+
+}  // namespace rough

@@ -1,0 +1,374 @@
+#include "dialogs/tolerance/ToleranceDlg.h"
+
+#include <cstring>
+#include <vector>
+#include "dialogs/tolerance/ToleranceCode.h"
+#include "dialogs/tolerance/ToleranceFit.h"
+#include "dialogs/tolerance/ToleranceLayout.h"
+#include "dialogs/tolerance/ToleranceSize.h"
+#include "module/DataDir.h"
+
+namespace {
+
+const char kIniName[] = "Dat\\QzTolDim.ini";
+const char kTableName[] = "Dat\\Shtable.dat";
+
+const char kNoTableMessage[] = "对于当前数据参数,该类型没有公差可选!\n请查看数据文件是否丢失和文件位置.";
+const char kDamagedMessage[] = "读入数据不正确,数据文件可能被损坏!";
+const char kCannotOpenFormat[] = "打不开数据文件：%s...";
+const char kBadSizeMessage[] = "输入的基本尺寸不能没有数值或小于等于0!";
+const char kStyleMismatchMessage[] = "此种标注样式与公差类型不匹配!";
+const char kEmptySizeMessage[] = "基本尺寸输入为空!";
+const char kEmptyCodeMessage[] = "公差代号输入为空!";
+const char kNotANumberMessage[] = "上下偏差应为实数值!";
+
+const int kZoneCellHeight = 15;
+const int kFitCellHeight = 30;
+const int kCellWidth = 30;
+// The grid opens on a window of this many columns and rows, centred on the table.
+const int kViewCols = 10;
+const int kViewRows = 11;
+const int kMaxAffixChars = 100;
+
+// dir + name into a path buffer. A path that does not fit is refused (the
+// buffer is left empty, which no file read opens) rather than cut, since a
+// cut path could name another file.
+void ComposePath(char* buffer, size_t size, const CString& dir, const char* name) {
+    size_t dirLength = static_cast<size_t>(dir.GetLength()), nameLength = strlen(name);
+    buffer[0] = '\0';
+    if (dirLength + nameLength >= size) return;
+    memcpy(buffer, static_cast<LPCSTR>(dir), dirLength);
+    memcpy(buffer + dirLength, name, nameLength + 1);
+}
+
+// Key values of the layout file, read one key at a time.
+class ProfileLayout final : public tolerance::LayoutSource {
+public:
+    explicit ProfileLayout(const char* path) : m_path(path) {}
+    CString Value(const char* section, const char* key) override {
+        if (!*m_path) return CString();
+        char value[250];
+        ::GetPrivateProfileStringA(section, key, "", value, sizeof value, m_path);
+        return CString(value);
+    }
+
+private:
+    const char* m_path;
+};
+
+// A type change reads every key of one section: one read of the whole section
+// instead of one file access per key. Empty when it cannot be read whole.
+std::vector<char> ReadProfileSection(const char* section, const char* path) {
+    const DWORD kSize = 32768;
+    std::vector<char> text(kSize);
+    DWORD length = *path ? ::GetPrivateProfileSectionA(section, text.data(), kSize, path) : 0;
+    text.resize(length >= kSize - 2 ? 0 : length);  // kSize - 2: cut off
+    return text;
+}
+
+bool IsFitType(int type) { return type >= 2; }
+bool IsFitStyle(int style) { return style >= 3; }
+
+}  // namespace
+
+BEGIN_MESSAGE_MAP(CToleranceDlg, CDialog)
+    ON_CBN_SELENDOK(IDC_TOLERANCE_TYPE, OnSelEndOkType)
+    ON_WM_LBUTTONDOWN()
+    ON_EN_CHANGE(IDC_TOLERANCE_CODE, OnChangeCode)
+    ON_EN_CHANGE(IDC_TOLERANCE_UPPER, OnChangeDeviation)
+    ON_WM_PAINT()
+    ON_EN_CHANGE(IDC_TOLERANCE_BASESIZE, OnChangeBaseSize)
+    ON_EN_CHANGE(IDC_TOLERANCE_LOWER, OnChangeDeviation)
+    ON_MESSAGE(WM_GRIDCLICKED, OnGridClicked)
+    ON_NOTIFY_EX_RANGE(TTN_NEEDTEXT, IDC_TOLERANCE_GRID, IDC_TOLERANCE_GRID, OnToolTipNeedText)
+END_MESSAGE_MAP()
+
+CToleranceDlg::CToleranceDlg(CWnd* pParent)
+    : CDialog(IDD_TOLERANCE, pParent), m_nMode(0), m_nStyle(0), m_nTolType(0), m_dBaseSize(0.0) {
+    for (int i = 0; i < TOLERANCE_STYLE_COUNT; ++i) m_nStyleIds[i] = IDC_TOLERANCE_STYLE_FIRST + i;
+    SetDataDir(GetOrmiskDataDir());
+}
+
+CToleranceDlg::~CToleranceDlg() = default;
+
+void CToleranceDlg::SetDataDir(const CString& strDataDir) {
+    ComposePath(m_szIniPath, sizeof m_szIniPath, strDataDir, kIniName);
+    ComposePath(m_szTablePath, sizeof m_szTablePath, strDataDir, kTableName);
+}
+
+void CToleranceDlg::DoDataExchange(CDataExchange* pDX) {
+    DDX_Control(pDX, IDC_TOLERANCE_TYPE, m_cbType);
+    DDX_Control(pDX, IDC_TOLERANCE_GRID, m_grid);
+    bool all = m_exchanged == Fields::All;
+    bool deviations = all || m_exchanged == Fields::Deviations || m_exchanged == Fields::CodeAndDeviations;
+    if (all || m_exchanged == Fields::Code || m_exchanged == Fields::CodeAndDeviations)
+        DDX_Text(pDX, IDC_TOLERANCE_CODE, m_strTolCode);
+    if (all) DDX_Text(pDX, IDC_TOLERANCE_BASESIZE, m_strBaseSize);
+    if (deviations) DDX_Text(pDX, IDC_TOLERANCE_LOWER, m_strLower);
+    if (all) {
+        DDX_Text(pDX, IDC_TOLERANCE_SUFFIX, m_strSuffix);
+        DDV_MaxChars(pDX, m_strSuffix, kMaxAffixChars);
+        DDX_Text(pDX, IDC_TOLERANCE_PREFIX, m_strPrefix);
+        DDV_MaxChars(pDX, m_strPrefix, kMaxAffixChars);
+    }
+    if (deviations) DDX_Text(pDX, IDC_TOLERANCE_UPPER, m_strUpper);
+}
+
+// The members of the fields left out keep what they had; every full write
+// of the fields follows a full read, so none is written back stale.
+BOOL CToleranceDlg::ExchangeFields(Fields fields, BOOL bSaveAndValidate) {
+    m_exchanged = fields;
+    BOOL ok = UpdateData(bSaveAndValidate);
+    m_exchanged = Fields::All;
+    return ok;
+}
+
+BOOL CToleranceDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    // Loading the layout chooses a code from the grid; the opening shows the
+    // members' own texts instead.
+    CString strCode = m_strTolCode, strUpper = m_strUpper, strLower = m_strLower;
+    m_cbType.SetCurSel(m_nTolType);
+    m_grid.SetCellWidth(kCellWidth);
+    OnSelEndOkType();
+    m_strTolCode = strCode;
+    m_strUpper = strUpper;
+    m_strLower = strLower;
+    UpdateData(FALSE);
+    OnChangeCode();
+    OnChangeBaseSize();
+    for (int i = 0; i < TOLERANCE_STYLE_COUNT; ++i) {
+        HANDLE image = ::LoadImageA(AfxGetResourceHandle(), MAKEINTRESOURCEA(IDB_TOLERANCE_STYLE_FIRST + i),
+                                    IMAGE_BITMAP, 0, 0, LR_LOADMAP3DCOLORS | LR_LOADTRANSPARENT);
+        m_bmpStyle[i].Attach(image);
+        if (CWnd* picture = GetDlgItem(m_nStyleIds[i]))
+            picture->SendMessage(STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(image));
+    }
+    EnableToolTips(TRUE);
+    return TRUE;
+}
+
+// ---------------------------------------------------------------- layout
+
+void CToleranceDlg::OnSelEndOkType() {
+    UpdateData(TRUE);
+    int nType = m_cbType.GetCurSel();
+    if (nType < 0 || !LoadLayoutSection(nType)) m_cbType.SetCurSel(m_nTolType);
+}
+
+BOOL CToleranceDlg::LoadLayoutSection(int nType) {
+    CString section = tolerance::LayoutSectionName(nType, m_dBaseSize);
+    ProfileLayout keys(m_szIniPath);
+    std::vector<char> text = ReadProfileSection(section, m_szIniPath);
+    tolerance::SectionLayoutSource source(section, text.data(), static_cast<int>(text.size()), keys);
+    tolerance::LayoutShape shape;
+    switch (tolerance::ReadLayoutShape(source, section, &shape)) {
+    case tolerance::LayoutStatus::NoTable:
+        MessageBox(kNoTableMessage);
+        return FALSE;
+    case tolerance::LayoutStatus::Damaged:
+        MessageBox(kDamagedMessage);
+        return FALSE;
+    case tolerance::LayoutStatus::Ok:
+        break;
+    }
+    m_nTolType = nType;
+    // The style follows the type into its group: zone styles 0-2, fit styles 3-4.
+    DrawStyleFrame(TRUE);
+    if (IsFitType(m_nTolType) && !IsFitStyle(m_nStyle))
+        m_nStyle = 3;
+    else if (!IsFitType(m_nTolType) && IsFitStyle(m_nStyle))
+        m_nStyle = 0;
+    DrawStyleFrame(FALSE);
+
+    CString strPrevious = m_strTolCode;
+    m_grid.SetGridSize(shape.rows, shape.cols);
+    m_grid.SetCellHeight(IsFitType(m_nTolType) ? kFitCellHeight : kZoneCellHeight);
+    m_grid.SetScrollOrigin((shape.cols - kViewCols) / 2, (shape.rows - kViewRows) / 2);
+    m_grid.Invalidate(TRUE);
+    {
+        CFitGrid::CellBatch batch(m_grid);  // hundreds of cells: drawn together, not one by one
+        tolerance::ForEachLayoutCell(source, section, shape, [this](const tolerance::LayoutCell& cell) {
+            m_grid.SetCell(cell.row, cell.col, cell.text, cell.color);
+        });
+    }
+    int nRow = 0, nCol = 0;
+    if (m_grid.FindCell(nRow, nCol, strPrevious)) m_grid.SelectCell(nRow, nCol);
+    m_strTolCode = m_grid.GetSelectedText();
+    UpdateData(FALSE);
+    UpdateDeviations();
+    return TRUE;
+}
+
+// ---------------------------------------------------------------- deviations
+
+// Every caller has just taken the code from its field, so only the two
+// deviation fields are written: a keystroke reads one field and writes
+// those that changed.
+void CToleranceDlg::UpdateDeviations() {
+    tolerance::Lookup result =
+        tolerance::DeviationTexts(m_szTablePath, m_strTolCode, m_dBaseSize, &m_strUpper, &m_strLower);
+    if (result == tolerance::Lookup::CannotOpen) {
+        CString message;
+        message.Format(kCannotOpenFormat, m_szTablePath);
+        AfxMessageBox(message, MB_OK);
+    }
+    ExchangeFields(Fields::Deviations, FALSE);
+}
+
+// ---------------------------------------------------------------- change handlers
+
+void CToleranceDlg::OnChangeCode() {
+    ExchangeFields(Fields::Code, TRUE);
+    // An emptied field names no cell; the empty cells of the grid are no zones.
+    if (m_strTolCode.IsEmpty()) return;
+    int nRow = 0, nCol = 0;
+    if (m_grid.FindCell(nRow, nCol, m_strTolCode)) m_grid.SelectCell(nRow, nCol);
+    UpdateDeviations();
+}
+
+void CToleranceDlg::OnChangeDeviation() {
+    // A deviation typed by hand no longer follows from the code.
+    ExchangeFields(Fields::Deviations, TRUE);
+    m_strTolCode.Empty();
+    ExchangeFields(Fields::Code, FALSE);
+}
+
+LRESULT CToleranceDlg::OnGridClicked(WPARAM, LPARAM) {
+    m_strTolCode = m_grid.GetSelectedText();
+    ExchangeFields(Fields::Code, FALSE);
+    UpdateDeviations();
+    return 1;
+}
+
+void CToleranceDlg::OnChangeBaseSize() {
+    CString strPrevious = m_strBaseSize;
+    UpdateData(TRUE);
+    double dSize = tolerance::ReadBaseSize(m_strBaseSize);
+    if (dSize <= 0 && m_nMode == 1) {
+        MessageBox(kBadSizeMessage);
+        m_strBaseSize = strPrevious;
+        UpdateData(FALSE);
+        return;
+    }
+    bool sameBand = tolerance::SameBand(dSize, m_dBaseSize);
+    m_dBaseSize = dSize;
+    if (sameBand)
+        UpdateDeviations();
+    else
+        OnSelEndOkType();
+}
+
+// ---------------------------------------------------------------- styles
+
+void CToleranceDlg::OnLButtonDown(UINT, CPoint point) {
+    m_nTolType = m_cbType.GetCurSel();
+    ClientToScreen(&point);
+    for (int i = 0; i < TOLERANCE_STYLE_COUNT; ++i) {
+        CWnd* picture = GetDlgItem(m_nStyleIds[i]);
+        if (!picture) continue;
+        CRect rect;
+        picture->GetWindowRect(&rect);
+        if (!rect.PtInRect(point)) continue;
+        if (IsFitType(m_nTolType) == IsFitStyle(i)) {
+            DrawStyleFrame(TRUE);
+            m_nStyle = i;
+            DrawStyleFrame(FALSE);
+        } else {
+            MessageBox(kStyleMismatchMessage);
+        }
+        break;
+    }
+    Default();
+}
+
+void CToleranceDlg::DrawStyleFrame(BOOL bErase) {
+    CWnd* picture = GetDlgItem(m_nStyleIds[m_nStyle]);
+    if (!picture) return;
+    CRect rect;
+    picture->GetWindowRect(&rect);
+    ScreenToClient(&rect);
+    CClientDC dc(this);
+    CPen pen;
+    if (bErase)
+        pen.CreatePen(PS_SOLID, 1, ::GetSysColor(COLOR_BTNFACE));
+    else
+        pen.CreatePen(PS_DOT, 1, RGB(255, 0, 0));
+    dc.SelectObject(&pen);
+    dc.MoveTo(rect.left - 1, rect.top - 1);
+    dc.LineTo(rect.right, rect.top - 1);
+    dc.LineTo(rect.right, rect.bottom);
+    dc.LineTo(rect.left - 1, rect.bottom);
+    dc.LineTo(rect.left - 1, rect.top - 1);
+    dc.SelectStockObject(BLACK_PEN);
+    pen.DeleteObject();
+}
+
+void CToleranceDlg::OnPaint() {
+    CPaintDC dc(this);
+    DrawStyleFrame(FALSE);
+}
+
+// ---------------------------------------------------------------- OK
+
+void CToleranceDlg::OnOK() {
+    UpdateData(TRUE);
+    tolerance::ToleranceFields fields;
+    fields.mode = m_nMode;
+    fields.style = m_nStyle;
+    fields.baseSize = m_strBaseSize;
+    fields.tolCode = m_strTolCode;
+    fields.upper = m_strUpper;
+    fields.lower = m_strLower;
+    fields.prefix = m_strPrefix;
+    fields.suffix = m_strSuffix;
+    switch (tolerance::CheckFields(fields)) {
+    case tolerance::FieldProblem::EmptyBaseSize:
+        MessageBox(kEmptySizeMessage);
+        return;
+    case tolerance::FieldProblem::EmptyCode:
+        MessageBox(kEmptyCodeMessage);
+        return;
+    case tolerance::FieldProblem::NotANumber:
+        MessageBox(kNotANumberMessage);
+        return;
+    case tolerance::FieldProblem::None:
+        break;
+    }
+    m_strResult = tolerance::BuildResult(fields);
+    CDialog::OnOK();
+}
+
+// ---------------------------------------------------------------- tooltip of a grid cell
+
+BOOL CToleranceDlg::PreTranslateMessage(MSG* pMsg) {
+    // The grid is one tool; moving to another cell hides the tip, so that it
+    // comes back asking for that cell's text.
+    if (pMsg->message == WM_MOUSEMOVE && m_grid.m_hWnd && pMsg->hwnd == m_grid.m_hWnd) {
+        int nRow = -1, nCol = -1;
+        if (!m_grid.CellFromPoint(CPoint(pMsg->lParam), nRow, nCol)) nRow = nCol = -1;
+        if ((nRow != m_nTipRow || nCol != m_nTipCol) && m_hWndToolTip)
+            ::SendMessageA(m_hWndToolTip, TTM_POP, 0, 0);
+        m_nTipRow = nRow;
+        m_nTipCol = nCol;
+    }
+    return CDialog::PreTranslateMessage(pMsg);
+}
+
+BOOL CToleranceDlg::OnToolTipNeedText(UINT, NMHDR* pNMHDR, LRESULT* pResult) {
+    auto* info = reinterpret_cast<NMTTDISPINFOA*>(pNMHDR);
+    m_strTip.Empty();
+    CString strCell = m_grid.GetCellText(m_nTipRow, m_nTipCol);
+    if (!strCell.IsEmpty()) {
+        // Looked up like the deviation fields, but quietly: a tip shows no message.
+        tolerance::CellMeaning meaning;
+        if (tolerance::DescribeCell(m_szTablePath, strCell, m_dBaseSize, &meaning) == tolerance::Lookup::Found)
+            m_strTip = tolerance::CellMeaningText(strCell, meaning);
+        else
+            m_strTip = strCell;
+    }
+    info->lpszText = const_cast<LPSTR>(static_cast<LPCSTR>(m_strTip));
+    info->hinst = nullptr;
+    *pResult = 0;
+    return TRUE;
+}

@@ -1,0 +1,71 @@
+// Tolerance dialog: a basic size, a tolerance type, a zone or fit code picked
+// from the recommendation grid or typed, the limit deviations looked up for
+// it, prefix and suffix, and one of five annotation styles chosen by clicking
+// its picture. The data files are read anew on every update: a host may
+// replace them while the dialog runs.
+#pragma once
+#include "controls/FitGrid.h"
+#include "dialogs/tolerance/ToleranceIds.h"
+#include "framework/Afx.h"
+
+class CToleranceDlg : public CDialog {
+public:
+    explicit CToleranceDlg(CWnd* pParent = nullptr);
+    ~CToleranceDlg() override;
+
+    // Both data paths below another data directory (the export for the
+    // product-data host, the CAD host's Common Files directory).
+    void SetDataDir(const CString& strDataDir);
+
+    int m_nMode;  // 0: tolerance code, 1: label text with the basic size
+    CComboBox m_cbType;
+    CFitGrid m_grid;
+    CString m_strTolCode;
+    CString m_strBaseSize;
+    CString m_strLower;
+    CString m_strSuffix;
+    CString m_strPrefix;
+    CString m_strUpper;
+    CString m_strResult;  // written on OK
+    char m_szTablePath[256];
+    int m_nStyleIds[TOLERANCE_STYLE_COUNT];
+    int m_nStyle;
+    int m_nTolType;
+    char m_szIniPath[260];
+    double m_dBaseSize;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+
+    void OnSelEndOkType();
+    void OnLButtonDown(UINT nFlags, CPoint point);
+    void OnChangeCode();
+    void OnChangeDeviation();
+    void OnPaint();
+    void OnChangeBaseSize();
+    LRESULT OnGridClicked(WPARAM wParam, LPARAM lParam);
+    BOOL OnToolTipNeedText(UINT nID, NMHDR* pNMHDR, LRESULT* pResult);
+
+    void DrawStyleFrame(BOOL bErase);
+    void UpdateDeviations();
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    // Which fields DoDataExchange moves: a keystroke in one field exchanges
+    // only what it reads and what it changes.
+    enum class Fields { All, Code, Deviations, CodeAndDeviations };
+    BOOL ExchangeFields(Fields fields, BOOL bSaveAndValidate);
+    Fields m_exchanged = Fields::All;
+
+    // Loads the layout section of the selected type and the current size band;
+    // false (after message A or B) if it has none.
+    BOOL LoadLayoutSection(int nType);
+    CBitmap m_bmpStyle[TOLERANCE_STYLE_COUNT];
+    int m_nTipRow = -1;  // the grid cell whose tooltip is shown
+    int m_nTipCol = -1;
+    CString m_strTip;
+};

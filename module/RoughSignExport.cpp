@@ -1,5 +1,0 @@
-// Surface roughness: the dialog starts from its defaults, without a list file.
-#include "dialogs/RoughSignDlg.h"
-#include "module/ExportProtocol.h"
-
-extern "C" char* CallRoughSignDlg() { return kelvora::RunDialogForCode(&CRoughSignDlg::m_strCode); }

@@ -1,0 +1,387 @@
+// Codes read back into their fields: the forms the dialogs write, codes built
+// by the dialogs' own builders, and texts each reader must refuse.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "dialogs/datum/DatumCode.h"
+#include "dialogs/rough/RoughCode.h"
+#include "dialogs/geotol/GeoTolCode.h"
+#include "dialogs/tolerance/ToleranceCode.h"
+#include "dialogs/welding/WeldingCode.h"
+#include "module/CodeReader.h"
+
+using codes::ReadResult;
+
+namespace {
+
+const char* Show(ReadResult r) {
+    return r == ReadResult::Ok ? "Ok" : r == ReadResult::WrongFamily ? "WrongFamily" : "Malformed";
+}
+
+// Reads `text` into fields whose `field` holds `marker`; a refusal must leave the marker.
+template <class Fields, class Field>
+ReadResult ReadKeeping(ReadResult (*read)(const CString&, Fields&), const char* text, Field Fields::*field,
+                       Field marker) {
+    Fields fields;
+    fields.*field = marker;
+    ReadResult result = read(text, fields);
+    if (result != ReadResult::Ok) {
+        EXPECT_TRUE(fields.*field == marker) << text;
+    }
+    return result;
+}
+
+// Compares a read frame with the one expected, field by field, so a failure names the field.
+void ExpectFrame(const codes::GeometricToleranceFields& want, const codes::GeometricToleranceFields& got,
+                 const CString& code) {
+    EXPECT_EQ(want.characteristic, got.characteristic) << code;
+    EXPECT_EQ(want.prefix, got.prefix) << code;
+    EXPECT_STREQ(want.value, got.value) << code;
+    EXPECT_EQ(want.modifier, got.modifier) << code;
+    EXPECT_EQ(want.material, got.material) << code;
+    for (int d = 0; d < 3; ++d) {
+        EXPECT_STREQ(want.datums[d].letter, got.datums[d].letter) << code << " " << d;
+        EXPECT_EQ(want.datums[d].material, got.datums[d].material) << code << " " << d;
+    }
+}
+
+void ExpectTolerance(int style, const char* size, const char* zone, const char* upper, const char* lower,
+                     const codes::ToleranceFields& got, const CString& code) {
+    EXPECT_EQ(style, got.style) << code;
+    EXPECT_STREQ(size, got.baseSize) << code;
+    EXPECT_STREQ(zone, got.code) << code;
+    EXPECT_STREQ(upper, got.upper) << code;
+    EXPECT_STREQ(lower, got.lower) << code;
+}
+
+}  // namespace
+
+TEST(CodeReaderTest, FamilyByMark) {
+    struct { const char* text; codes::Family family; } cases[] = {
+        {"{B0*A*}", codes::Family::Datum},
+        {"{WH12*}", codes::Family::Welding},
+        {"{R1*3.2*}", codes::Family::Roughness},
+        {"{SF0*}", codes::Family::GeometricTolerance},
+        {"{T0*30*H7*+0.021* 0}", codes::Family::Tolerance},
+        {"Φ30H7", codes::Family::ToleranceLabel},
+        {"{W1*}", codes::Family::ToleranceLabel},
+        {"xT123", codes::Family::ToleranceLabel},
+        {"", codes::Family::ToleranceLabel},
+    };
+    for (auto& c : cases) EXPECT_EQ(c.family, codes::FamilyOf(c.text)) << c.text;
+}
+
+TEST(CodeReaderTest, DatumCodes) {
+    struct { const char* code; int type; const char* letter; const char* size; } cases[] = {
+        {"{B0*A*}", 0, "A", ""},          {"{B3*B*%%c10}", 4, "B", "10"}, {"{B3*B*S%%c10}", 5, "B", "10"},
+        {"{B3*A*5x6}", 3, "A", "5x6"},    {"{B3*A*%%c6}", 4, "A", "6"},   {"{B3*A*S%%c6}", 5, "A", "6"},
+        {"{B0*E2*}", 0, "E2", ""},        {"{B1*A*8}", 1, "A", "8"},      {"{B3*A*%%c}", 4, "A", ""},
+        // The diameter prefix means a circular target only on type 3.
+        {"{B1*A*%%c6}", 1, "A", "%%c6"},
+        // A size holding separators stays whole; the letter ends at the first one.
+        {"{B3*A*5*6}", 3, "A", "5*6"},   {"{B3*C中*尺寸}}", 3, "C中", "尺寸}"},
+    };
+    for (auto& c : cases) {
+        codes::DatumFields f;
+        ASSERT_EQ(ReadResult::Ok, codes::ReadDatum(c.code, f)) << c.code;
+        EXPECT_EQ(c.type, f.type) << c.code;
+        EXPECT_STREQ(c.letter, f.letter) << c.code;
+        EXPECT_STREQ(c.size, f.size) << c.code;
+    }
+}
+
+TEST(CodeReaderTest, DatumFieldsSurviveTheDialogsBuilder) {
+    const char* letters[] = {"A", "H", "E2", "Z中"};
+    const char* sizes[] = {"", "5x6", "10", "φ8", "%%c"};
+    for (int type = 0; type < datum::kTypeCount; ++type) {
+        for (const char* letter : letters) {
+            for (const char* size : sizes) {
+                if (type == 3 && strncmp(size, "%%c", 3) == 0) continue;  // reads as a circular target
+                int written = type;
+                CString writtenSize = size;
+                datum::WriteTargetAsType3(written, writtenSize);
+                CString code = datum::FormatCode(written, letter, writtenSize);
+                codes::DatumFields f;
+                ASSERT_EQ(ReadResult::Ok, codes::ReadDatum(code, f)) << code;
+                EXPECT_EQ(type, f.type) << code;
+                EXPECT_STREQ(letter, f.letter) << code;
+                EXPECT_STREQ(size, f.size) << code;
+            }
+        }
+    }
+}
+
+TEST(CodeReaderTest, WeldingCodesFromTheDialogsBuilder) {
+    for (int n = 0; n <= welding::kSymbolCount; ++n) {
+        codes::WeldingFields f;
+        CString code = welding::FormatCode(n);
+        ASSERT_EQ(ReadResult::Ok, codes::ReadWelding(code, f)) << code;
+        EXPECT_EQ(n, f.symbol) << code;
+    }
+}
+
+TEST(CodeReaderTest, RoughnessCodes) {
+    using P = codes::RoughnessParameter;
+    struct { const char* code; int symbol; P p1; const char* v1; P p2; const char* v2; } cases[] = {
+        {"{R1*3.2*}", 1, P::Ra, "3.2", P::None, ""},
+        {"{R0*Rz6.3*}", 0, P::Rz, "6.3", P::None, ""},
+        {"{R1**}", 1, P::None, "", P::None, ""},
+        {"{R2*Ry12.5*Rz0.8}", 2, P::Ry, "12.5", P::Rz, "0.8"},
+        {"{R1*Ry*}", 1, P::Ry, "", P::None, ""},  // Ry chosen, no positive number typed
+        {"{R1* .5x*+3}", 1, P::Ra, " .5x", P::Ra, "+3"},
+        {"{R1*3.2}*}", 1, P::Ra, "3.2}", P::None, ""},
+    };
+    for (auto& c : cases) {
+        codes::RoughnessFields f;
+        ASSERT_EQ(ReadResult::Ok, codes::ReadRoughness(c.code, f)) << c.code;
+        EXPECT_EQ(c.symbol, f.symbol) << c.code;
+        EXPECT_EQ(c.p1, f.first.parameter) << c.code;
+        EXPECT_STREQ(c.v1, f.first.number) << c.code;
+        EXPECT_EQ(c.p2, f.second.parameter) << c.code;
+        EXPECT_STREQ(c.v2, f.second.number) << c.code;
+    }
+}
+
+// Value box texts collected and formatted by the roughness dialog's own functions.
+TEST(CodeReaderTest, RoughnessFieldsSurviveTheDialogsBuilder) {
+    using P = codes::RoughnessParameter;
+    const P params[] = {P::Ra, P::Ry, P::Rz};
+    struct { const char* typed; const char* number; } values[] = {
+        {"3.2", "3.2"}, {"0.012", "0.012"}, {"12.5*5", "12.5"}, {" +6.3", " +6.3"}, {"abc", ""}, {"*3.2", ""}, {"", ""},
+    };
+    for (int symbol = 0; symbol < 3; ++symbol) {
+        for (int param = rough::kRa; param <= rough::kRz; ++param) {
+            for (auto& v : values) {
+                CString first = rough::CollectValue(v.typed, param, "");
+                CString second = rough::CollectValue(v.typed, rough::kRz - param, "");
+                CString code = rough::FormatCode(symbol, first, second);
+                codes::RoughnessFields f;
+                ASSERT_EQ(ReadResult::Ok, codes::ReadRoughness(code, f)) << code;
+                EXPECT_EQ(symbol, f.symbol) << code;
+                // An empty Ra value is no value at all; Ry and Rz keep their name.
+                bool none = *v.number == 0 && param == rough::kRa;
+                EXPECT_EQ(none ? P::None : params[param], f.first.parameter) << code;
+                EXPECT_STREQ(v.number, f.first.number) << code;
+                EXPECT_EQ(*v.number == 0 && param == rough::kRz ? P::None : params[rough::kRz - param],
+                          f.second.parameter)
+                    << code;
+                EXPECT_STREQ(v.number, f.second.number) << code;
+            }
+        }
+    }
+}
+
+// Every combination of set and unset fields, built by the dialog's own builder:
+// the code is cut short after the last one set and must still read back whole.
+TEST(CodeReaderTest, GeometricToleranceFieldsSurviveTheDialogsBuilder) {
+    for (int mask = 0; mask < 1 << 10; ++mask) {
+        geotol::FrameChoice in;
+        in.symbol = mask % codes::kCharacteristicCount;
+        if (mask & 1) in.prefix = 1 + mask / 512;
+        if (mask & 2) in.value = "0.05";
+        if (mask & 4) in.modifier = 1 + mask % 4;
+        if (mask & 8) in.material = 1 + mask % 6;
+        for (int d = 0; d < 3; ++d) {
+            if (mask & (16 << (2 * d))) in.datum[d] = CString(static_cast<char>('A' + d));
+            if (mask & (32 << (2 * d))) in.datumMaterial[d] = 1 + (mask + d) % 6;
+        }
+        CString code = geotol::BuildCode(in);
+        codes::GeometricToleranceFields f;
+        ASSERT_EQ(ReadResult::Ok, codes::ReadGeometricTolerance(code, f)) << code;
+        codes::GeometricToleranceFields want;
+        want.characteristic = in.symbol;
+        want.prefix = in.prefix;
+        want.value = in.value;
+        want.modifier = in.modifier;
+        want.material = in.material;
+        for (int d = 0; d < 3; ++d) want.datums[d] = {in.datum[d], in.datumMaterial[d]};
+        ExpectFrame(want, f, code);
+    }
+}
+
+TEST(CodeReaderTest, GeometricToleranceCodes) {
+    struct Datum { const char* letter; int material; };
+    struct {
+        const char* code;
+        int characteristic, prefix;
+        const char* value;
+        int modifier, material;
+        Datum datums[3];
+    } cases[] = {
+        {"{SF0*}", codes::kNoCharacteristic, 0, "", 0, 0, {}},
+        {"{SF3*#**0.05*}", codes::kFlatness, 0, "0.05", 0, 0, {}},
+        {"{SL2*#*P1*0.1**M1*#*A**#*B**}", codes::kPosition, 1, "0.1", 0, 1, {{"A", 0}, {"B", 0}, {"", 0}}},
+        {"{SL4*#**0.02***#*A**}", codes::kPerpendicularity, 0, "0.02", 0, 0, {{"A", 0}}},
+        {"{SL1*#**0.01***#*C*M1*}", codes::kParallelism, 0, "0.01", 0, 0, {{"C", 1}}},
+        {"{SF0*#*****#*A**}", codes::kNoCharacteristic, 0, "", 0, 0, {{"A", 0}}},
+        {"{SF0*#*****#***#***#**M3}", codes::kNoCharacteristic, 0, "", 0, 0, {{"", 0}, {"", 0}, {"", 3}}},
+        {"{SF0*#*P2*}", codes::kNoCharacteristic, 2, "", 0, 0, {}},
+        {"{SL8*#**0.1*A4*}", codes::kCircularRunout, 0, "0.1", 4, 0, {}},
+        {"{SF6*#*P2*SR5*A3*M6*#*A*M2*#*B*M4*#*C*M5}", codes::kSurfaceProfile, 2, "SR5", 3, 6,
+         {{"A", 2}, {"B", 4}, {"C", 5}}},
+        // "#" and "}" in typed texts are copied into the code and read back.
+        {"{SL6*#**#1}***#*}**}", codes::kSymmetry, 0, "#1}", 0, 0, {{"}", 0}}},
+    };
+    for (auto& c : cases) {
+        codes::GeometricToleranceFields f;
+        ASSERT_EQ(ReadResult::Ok, codes::ReadGeometricTolerance(c.code, f)) << c.code;
+        codes::GeometricToleranceFields want;
+        want.characteristic = c.characteristic;
+        want.prefix = c.prefix;
+        want.value = c.value;
+        want.modifier = c.modifier;
+        want.material = c.material;
+        for (int d = 0; d < 3; ++d)
+            want.datums[d] = {c.datums[d].letter ? c.datums[d].letter : "", c.datums[d].material};
+        ExpectFrame(want, f, c.code);
+    }
+}
+
+TEST(CodeReaderTest, ToleranceCodes) {
+    struct { const char* code; int style; const char* size; const char* zone; const char* upper; const char* lower; }
+    cases[] = {
+        {"{T0*30*H7*+0.021* 0}", 0, "30", "H7", "+0.021", "0"},
+        {"{T1*30**+0.05*-0.02}", 1, "30", "", "+0.05", "-0.02"},
+        {"{T3*30*H7/g6*+0.041*+0.007}", 3, "30", "H7/g6", "+0.041", "+0.007"},
+        {"{T0*30*H7*-----*-----}", 0, "30", "H7", "-----", "-----"},
+        {"{T2*%%c30*h6* 0*-0.013}", 2, "%%c30", "h6", "0", "-0.013"},
+        {"{T4*50*H8/f7* 0.064* 0.025}", 4, "50", "H8/f7", "0.064", "0.025"},
+    };
+    for (auto& c : cases) {
+        codes::ToleranceFields f;
+        ASSERT_EQ(ReadResult::Ok, codes::ReadTolerance(c.code, f)) << c.code;
+        ExpectTolerance(c.style, c.size, c.zone, c.upper, c.lower, f, c.code);
+    }
+}
+
+// Fields the tolerance dialog accepts, built in both modes by its own builder and read back.
+TEST(CodeReaderTest, ToleranceFieldsSurviveTheDialogsBuilder) {
+    struct { int style; const char* size; const char* zone; const char* upper; const char* lower; } cases[] = {
+        {0, "30", "H7", "+0.021", "0"},       {0, "%%c30", "js6", "-----", "-----"}, {1, "30", "", "+0.05", "-0.02"},
+        {1, "120", "h6", "0", ".5"},          {2, "8", "h7", "0", "-0.022"},         {3, "30", "H7/g6", "+0.041", "12."},
+        {4, "50", "H8/f7", "+0.064", "0.025"}, {4, "50", "H8", "", ""},               {0, "M30深", "6H", "中", "-"},
+    };
+    using L = codes::LabelCall;
+    const L calls[] = {L::None, L::UpDownLabel, L::UpDownLabelWidthBrace, L::None, L::UpDownLabelWithLine};
+    for (auto& c : cases) {
+        tolerance::ToleranceFields in;
+        in.style = c.style;
+        in.baseSize = c.size;
+        in.tolCode = c.zone;
+        in.upper = c.upper;
+        in.lower = c.lower;
+        in.prefix = "2-";
+        in.suffix = "深10";
+        ASSERT_EQ(tolerance::FieldProblem::None, tolerance::CheckFields(in)) << c.size << c.zone;
+
+        CString code = tolerance::BuildResult(in);
+        codes::ToleranceFields f;
+        ASSERT_EQ(ReadResult::Ok, codes::ReadTolerance(code, f)) << code;
+        ExpectTolerance(c.style, c.size, c.zone, c.upper, c.lower, f, code);
+
+        in.mode = 1;
+        CString label = tolerance::BuildResult(in);
+        codes::ToleranceLabelFields l;
+        ASSERT_EQ(ReadResult::Ok, codes::ReadToleranceLabel(label, l)) << label;
+        EXPECT_EQ(calls[c.style], l.call) << label;
+        bool plain = calls[c.style] == L::None;
+        EXPECT_STREQ(CString("2-") + c.size + "深10" + (plain ? c.zone : ""), l.text) << label;
+        if (c.style == 1 || c.style == 2) {
+            EXPECT_STREQ(c.upper, l.first) << label;
+            EXPECT_STREQ(c.lower, l.second) << label;
+        }
+        if (c.style == 4) {
+            CString zone = c.zone;
+            int slash = zone.Find('/');
+            EXPECT_STREQ(slash < 0 ? CString() : zone.Left(slash), l.first) << label;
+            EXPECT_STREQ(slash < 0 ? CString() : zone.Mid(slash + 1), l.second) << label;
+        }
+    }
+}
+
+TEST(CodeReaderTest, ToleranceLabels) {
+    using L = codes::LabelCall;
+    struct { const char* label; const char* text; L call; const char* first; const char* second; } cases[] = {
+        {"Φ30H7", "Φ30H7", L::None, "", ""},
+        {"Φ30H7/g6", "Φ30H7/g6", L::None, "", ""},
+        {"Φ30{UpDownLabel(\"+0.021\",\" 0\")}", "Φ30", L::UpDownLabel, "+0.021", "0"},
+        {"Φ30{UpDownLabelWidthBrace(\" 0\",\"-0.013\")}", "Φ30", L::UpDownLabelWidthBrace, "0", "-0.013"},
+        {"Φ30{UpDownLabelWithLine(\"H7\",\"g6\")}", "Φ30", L::UpDownLabelWithLine, "H7", "g6"},
+        {"Φ30{UpDownLabelWithLine(\"\",\"\")}", "Φ30", L::UpDownLabelWithLine, "", ""},
+        {"2-M30深{UpDownLabelWithLine(\"H7\",\"g6/x\")}", "2-M30深", L::UpDownLabelWithLine, "H7", "g6/x"},
+    };
+    for (auto& c : cases) {
+        codes::ToleranceLabelFields f;
+        ASSERT_EQ(ReadResult::Ok, codes::ReadToleranceLabel(c.label, f)) << c.label;
+        EXPECT_STREQ(c.text, f.text) << c.label;
+        EXPECT_EQ(c.call, f.call) << c.label;
+        EXPECT_STREQ(c.first, f.first) << c.label;
+        EXPECT_STREQ(c.second, f.second) << c.label;
+    }
+}
+
+// Every reader refuses what is not its family's form and leaves its fields alone.
+TEST(CodeReaderTest, RefusalsLeaveTheFieldsAlone) {
+    enum Reader { Datum, Welding, Roughness, GeoTol, Tolerance, Label };
+    struct { Reader reader; const char* text; ReadResult want; } cases[] = {
+        {Datum, "", ReadResult::WrongFamily},           {Datum, "{WH12*}", ReadResult::WrongFamily},
+        {Datum, "{b0*A*}", ReadResult::WrongFamily},    {Datum, "{B}", ReadResult::Malformed},
+        {Datum, "{B0*A}", ReadResult::Malformed},       {Datum, "{B4*A*}", ReadResult::Malformed},
+        {Datum, "{B0**}", ReadResult::Malformed},       {Datum, "{B0*a*}", ReadResult::Malformed},
+        {Datum, "{B00*A*}", ReadResult::Malformed},     {Datum, "{B0*A*", ReadResult::Malformed},
+        {Datum, "{B0*A*\x81}", ReadResult::Malformed},  // the brace is half of a two-byte character
+        {Welding, "{B0*A*}", ReadResult::WrongFamily},  {Welding, "{WH*}", ReadResult::Malformed},
+        {Welding, "{WH52*}", ReadResult::Malformed},    {Welding, "{WH01*}", ReadResult::Malformed},
+        {Welding, "{WH1}", ReadResult::Malformed},      {Welding, "{WH1**}", ReadResult::Malformed},
+        {Welding, "{WH-1*}", ReadResult::Malformed},    {Welding, "{WH1*}x", ReadResult::Malformed},
+        {Roughness, "{SF0*}", ReadResult::WrongFamily}, {Roughness, "{R0*}", ReadResult::Malformed},
+        {Roughness, "{R3*3.2*}", ReadResult::Malformed}, {Roughness, "{R1*3.2}", ReadResult::Malformed},
+        {Roughness, "{R1*abc*}", ReadResult::Malformed}, {Roughness, "{R1*0*}", ReadResult::Malformed},
+        {Roughness, "{R1*Ra3.2*}", ReadResult::Malformed}, {Roughness, "{R1*-1*}", ReadResult::Malformed},
+        {Roughness, "{R1*3.2*1*}", ReadResult::Malformed},
+        {GeoTol, "{R1*3.2*}", ReadResult::WrongFamily}, {GeoTol, "{S0*}", ReadResult::Malformed},
+        {GeoTol, "{SF7*}", ReadResult::Malformed},      {GeoTol, "{SL0*}", ReadResult::Malformed},
+        {GeoTol, "{SL9*}", ReadResult::Malformed},      {GeoTol, "{SF0}", ReadResult::Malformed},
+        {GeoTol, "{SF3*#**0.05}", ReadResult::Malformed}, {GeoTol, "{SF3*X**0.05*}", ReadResult::Malformed},
+        {GeoTol, "{SF3*#*P3*0.05*}", ReadResult::Malformed}, {GeoTol, "{SF3*#**0.05*A5*}", ReadResult::Malformed},
+        {GeoTol, "{SL2*#*P1*0.1**M7*}", ReadResult::Malformed}, {GeoTol, "{SF3*#*}", ReadResult::Malformed},
+        {GeoTol, "{SL2*#*P1*0.1**M1*#*A**#*B**#*C**M1*}", ReadResult::Malformed},
+        {GeoTol, "{SL4*#**0.02***X*A**}", ReadResult::Malformed},
+        {Tolerance, "Φ30H7", ReadResult::WrongFamily},  {Tolerance, "{T5*30*H7*1*2}", ReadResult::Malformed},
+        {Tolerance, "{T0**H7*1*2}", ReadResult::Malformed}, {Tolerance, "{T0*30**1*2}", ReadResult::Malformed},
+        {Tolerance, "{T0*30*H7*1}", ReadResult::Malformed}, {Tolerance, "{T0*30*H7*1*2*3}", ReadResult::Malformed},
+        {Label, "{T0*30*H7*+0.021* 0}", ReadResult::WrongFamily}, {Label, "{WH1*}", ReadResult::WrongFamily},
+        {Label, "", ReadResult::Malformed},
+        {Label, "{UpDownLabel(\"1\",\"2\")}", ReadResult::Malformed},
+        {Label, "Φ30{UpDownLabel(\"1\",\"2\")}mm", ReadResult::Malformed},
+        {Label, "Φ30{UpDownLabel(\"1\")}", ReadResult::Malformed},
+        {Label, "Φ30{UpDownLabelX(\"1\",\"2\")}", ReadResult::Malformed},
+        {Label, "Φ30{UpDownLabel(\"1\",\"2\"}", ReadResult::Malformed},
+    };
+    for (auto& c : cases) {
+        ReadResult got = ReadResult::Ok;
+        switch (c.reader) {
+        case Datum:
+            got = ReadKeeping(codes::ReadDatum, c.text, &codes::DatumFields::letter, CString("keep"));
+            break;
+        case Welding:
+            got = ReadKeeping(codes::ReadWelding, c.text, &codes::WeldingFields::symbol, 99);
+            break;
+        case Roughness:
+            got = ReadKeeping(codes::ReadRoughness, c.text, &codes::RoughnessFields::symbol, 99);
+            break;
+        case GeoTol:
+            got = ReadKeeping(codes::ReadGeometricTolerance, c.text, &codes::GeometricToleranceFields::value,
+                              CString("keep"));
+            break;
+        case Tolerance:
+            got = ReadKeeping(codes::ReadTolerance, c.text, &codes::ToleranceFields::baseSize, CString("keep"));
+            break;
+        case Label:
+            got = ReadKeeping(codes::ReadToleranceLabel, c.text, &codes::ToleranceLabelFields::text, CString("keep"));
+            break;
+        }
+        EXPECT_STREQ(Show(c.want), Show(got)) << c.text;
+    }
+}

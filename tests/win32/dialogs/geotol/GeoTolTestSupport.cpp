@@ -1,0 +1,157 @@
+#include "GeoTolTestSupport.h"
+
+#include <cstdio>
+#include "tests/win32/controls/SymbolTestSupport.h"
+
+using kvtest::UiDriver;
+
+namespace geotest {
+
+namespace {
+
+const char* const kPointerFiles[] = {"\\ormisk.txt", "\\lunet.txt"};
+
+void WriteFile(const std::string& path, const std::string& content) {
+    FILE* file = fopen(path.c_str(), "wb");
+    ASSERT_TRUE(file) << path;
+    fwrite(content.data(), 1, content.size(), file);
+    fclose(file);
+}
+
+std::string ExeDir() {
+    char path[MAX_PATH] = {};
+    ::GetModuleFileNameA(nullptr, path, MAX_PATH);
+    std::string dir = path;
+    return dir.substr(0, dir.find_last_of('\\'));
+}
+
+}  // namespace
+
+char* CallDefault() { return kvtest::ExportAs<DialogExport>("CallShapePositionDlg")(); }
+char* CallLunet() { return kvtest::ExportAs<DialogExport>(static_cast<WORD>(10))(); }
+
+void GeoTolTest::SetUp() {
+    char path[MAX_PATH];
+    ASSERT_TRUE(::GetWindowsDirectoryA(path, MAX_PATH));
+    m_windows = path;
+    ASSERT_TRUE(::GetTempPathA(MAX_PATH, path));
+    m_lunetDir = std::string(path) + "KvGeoTol乗";  // ends in the trail byte 0x5C
+    ::CreateDirectoryA(m_lunetDir.c_str(), nullptr);
+    ::CreateDirectoryA((m_lunetDir + "\\Dat").c_str(), nullptr);
+    for (const char* name : kPointerFiles) {
+        std::string pointer = m_windows + name, kept = pointer + ".kvtest";
+        ::DeleteFileA(kept.c_str());
+        ::MoveFileA(pointer.c_str(), kept.c_str());
+    }
+    WriteFile(m_windows + "\\ormisk.txt", ExeDir() + "\r\n");
+    WriteFile(m_windows + "\\lunet.txt", m_lunetDir + "\r\n");
+}
+
+void GeoTolTest::TearDown() {
+    for (const char* name : kPointerFiles) {
+        std::string pointer = m_windows + name;
+        ::DeleteFileA(pointer.c_str());
+        ::MoveFileA((pointer + ".kvtest").c_str(), pointer.c_str());
+    }
+    for (int i = 1; i <= 4; ++i) ::DeleteFileA(LunetDatPath(("Shapos" + std::to_string(i) + ".dat").c_str()).c_str());
+    ::RemoveDirectoryA((m_lunetDir + "\\Dat").c_str());
+    ::RemoveDirectoryA(m_lunetDir.c_str());
+}
+
+void GeoTolTest::WriteLunetTable(const char* name, const std::string& text) { WriteFile(LunetDatPath(name), text); }
+
+HWND WaitForShapeDialog(UiDriver& ui) { return ui.WaitForDialog("形位公差"); }
+
+void Pick(UiDriver& ui, HWND dialog, int button, UINT bitmap) {
+    HWND palette = symtest::OpenPalette(ui, UiDriver::Item(dialog, button));
+    ASSERT_TRUE(palette) << "palette of " << button << " did not open";
+    ui.Click(::GetDlgItem(palette, static_cast<int>(bitmap)));
+    EXPECT_TRUE(ui.WaitGone(palette, 2000));
+}
+
+void PickCharacteristic(UiDriver& ui, HWND dialog, int index) {
+    static const UINT kBitmaps[15] = {6801, 6802, 6805, 6803, 6806, 6804, 6807, 6808,
+                                      6811, 6815, 6809, 6812, 6813, 6810, 6814};
+    Pick(ui, dialog, IDC_SHAPE_SYMBOL, kBitmaps[index]);
+}
+
+void Retype(UiDriver& ui, HWND edit, const char* text) {
+    ui.Click(edit);
+    ui.Key(VK_END);
+    for (int n = UiDriver::Text(edit).size(); n > 0; --n) ui.Key(VK_BACK);
+    ui.Type(text);
+}
+
+HWND WaitForPicker(UiDriver& ui, DWORD timeoutMs) {
+    return ui.WaitForWindow(
+        [](HWND h) {
+            char cls[32] = {};
+            ::GetClassNameA(h, cls, sizeof cls);
+            return strcmp(cls, "#32770") == 0 && ::IsWindowVisible(h) && ::GetDlgItem(h, IDC_VALUE_ROWS);
+        },
+        timeoutMs);
+}
+
+HWND Browse(UiDriver& ui, HWND dialog) {
+    ui.Click(UiDriver::Item(dialog, IDC_SHAPE_BROWSE));
+    return WaitForPicker(ui);
+}
+
+std::vector<std::string> Rows(HWND picker) {
+    HWND list = ::GetDlgItem(picker, IDC_VALUE_ROWS);
+    std::vector<std::string> rows;
+    int count = static_cast<int>(::SendMessageA(list, LB_GETCOUNT, 0, 0));
+    for (int i = 0; i < count; ++i) {
+        char text[128] = {};
+        if (::SendMessageA(list, LB_GETTEXTLEN, i, 0) < static_cast<LRESULT>(sizeof text))
+            ::SendMessageA(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(text));
+        rows.push_back(text);
+    }
+    return rows;
+}
+
+std::vector<std::string> Grades(HWND picker) {
+    HWND combo = ::GetDlgItem(picker, IDC_VALUE_GRADE);
+    std::vector<std::string> grades;
+    int count = static_cast<int>(::SendMessageA(combo, CB_GETCOUNT, 0, 0));
+    for (int i = 0; i < count; ++i) {
+        char text[16] = {};
+        ::SendMessageA(combo, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(text));
+        grades.push_back(text);
+    }
+    return grades;
+}
+
+std::string SelectedGrade(HWND picker) { return UiDriver::Text(::GetDlgItem(picker, IDC_VALUE_GRADE)); }
+
+void ClickRow(UiDriver& ui, HWND picker, int index) {
+    HWND list = ::GetDlgItem(picker, IDC_VALUE_ROWS);
+    ::SendMessageA(list, LB_SETTOPINDEX, index, 0);
+    RECT r = {};
+    ::SendMessageA(list, LB_GETITEMRECT, index, reinterpret_cast<LPARAM>(&r));
+    ui.ClickAt(UiDriver::ClientToScreenPt(list, (r.left + r.right) / 2, (r.top + r.bottom) / 2));
+}
+
+void ChooseGrade(UiDriver& ui, HWND picker, int index) {
+    HWND combo = ::GetDlgItem(picker, IDC_VALUE_GRADE);
+    ui.Click(combo);
+    COMBOBOXINFO info = {};
+    info.cbSize = sizeof info;
+    ASSERT_TRUE(::GetComboBoxInfo(combo, &info));
+    DWORD start = ::GetTickCount();
+    while (!::IsWindowVisible(info.hwndList) && ::GetTickCount() - start < 3000) ::Sleep(20);
+    ASSERT_TRUE(::IsWindowVisible(info.hwndList)) << "the grade list did not drop down";
+    ::SendMessageA(info.hwndList, LB_SETTOPINDEX, index, 0);
+    RECT r = {};
+    ::SendMessageA(info.hwndList, LB_GETITEMRECT, index, reinterpret_cast<LPARAM>(&r));
+    ui.ClickAt(UiDriver::ClientToScreenPt(info.hwndList, (r.left + r.right) / 2, (r.top + r.bottom) / 2));
+    ui.Sync();
+}
+
+RECT ScreenRect(HWND h) {
+    RECT r = {};
+    ::GetWindowRect(h, &r);
+    return r;
+}
+
+}  // namespace geotest

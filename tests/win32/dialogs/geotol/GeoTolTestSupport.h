@@ -1,0 +1,56 @@
+// Helpers of the geometric tolerance tests: the data directories installed
+// through pointer files, and finding and driving the dialog and its picker.
+#pragma once
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "dialogs/geotol/GeoTolIds.h"
+#include "tests/win32/host/TestHost.h"
+
+namespace geotest {
+
+typedef char* (*DialogExport)();
+char* CallDefault();  // CallShapePositionDlg by name
+char* CallLunet();    // CallShapePositionDlgForLunet by ordinal
+
+// Points "ormisk.txt" at the build directory, whose Dat folder holds the
+// generated tables, and "lunet.txt" at a fresh directory with a GBK name whose
+// Dat folder holds the small tables a test writes; the pointer files found are
+// put back afterwards.
+class GeoTolTest : public testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    // Writes Dat\<name> of the "lunet.txt" directory.
+    void WriteLunetTable(const char* name, const std::string& text);
+    std::string LunetDatPath(const char* name) const { return m_lunetDir + "\\Dat\\" + name; }
+
+    std::string m_windows, m_lunetDir;
+};
+
+HWND WaitForShapeDialog(kvtest::UiDriver& ui);
+// Opens the palette of a symbol button and clicks the cell of `bitmap`.
+void Pick(kvtest::UiDriver& ui, HWND dialog, int button, UINT bitmap);
+// The characteristic at palette index `index`.
+void PickCharacteristic(kvtest::UiDriver& ui, HWND dialog, int index);
+// Replaces the text of an edit by typing.
+void Retype(kvtest::UiDriver& ui, HWND edit, const char* text);
+
+// The visible value picker of the main thread, or null after the timeout.
+HWND WaitForPicker(kvtest::UiDriver& ui, DWORD timeoutMs = 3000);
+// Clicks "..." and waits for the picker.
+HWND Browse(kvtest::UiDriver& ui, HWND dialog);
+std::vector<std::string> Rows(HWND picker);
+std::vector<std::string> Grades(HWND picker);
+std::string SelectedGrade(HWND picker);
+void ClickRow(kvtest::UiDriver& ui, HWND picker, int index);
+// Drops the grade list down and clicks the grade at `index`.
+void ChooseGrade(kvtest::UiDriver& ui, HWND picker, int index);
+// Screen rectangle of a window.
+RECT ScreenRect(HWND h);
+
+}  // namespace geotest
