@@ -18,17 +18,18 @@ struct RawDialog {
 
 HWND CreatePopup(RawDialog& raw, HWND dialog, const Palette& p) {
     HINSTANCE module = Module();
-    int rows = (static_cast<int>(p.bitmaps.size()) + p.columns - 1) / p.columns;
-    int width = p.columns * (p.cellWidth + 1) + 2 * ::GetSystemMetrics(SM_CXDLGFRAME);
-    int height = rows * (p.cellHeight + 1) + 2 * ::GetSystemMetrics(SM_CYDLGFRAME);
+    const kelvora::SymbolGrid grid = p.Grid();
+    const int columns = grid.columns > 0 ? grid.columns : 1;
+    int width = columns * (p.cellWidth + 1) + 2 * ::GetSystemMetrics(SM_CXDLGFRAME);
+    int height = grid.rows * (p.cellHeight + 1) + 2 * ::GetSystemMetrics(SM_CYDLGFRAME);
     HWND popup = ::CreateWindowExA(0, "KvBenchPopup", nullptr, WS_POPUP | WS_DLGFRAME, 0, 0, width, height, dialog,
                                    nullptr, ::GetModuleHandleA(nullptr), nullptr);
-    for (size_t i = 0; i < p.bitmaps.size(); ++i) {
-        int x = static_cast<int>(i) % p.columns * (p.cellWidth + 1), y = static_cast<int>(i) / p.columns * (p.cellHeight + 1);
+    for (size_t i = 0; i < p.symbols.size(); ++i) {
+        int x = static_cast<int>(i) % columns * (p.cellWidth + 1), y = static_cast<int>(i) / columns * (p.cellHeight + 1);
         HWND cell = ::CreateWindowExA(0, "BUTTON", "", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON | BS_BITMAP, x, y,
-                                      p.cellWidth, p.cellHeight, popup, reinterpret_cast<HMENU>(p.bitmaps[i]),
+                                      p.cellWidth, p.cellHeight, popup, reinterpret_cast<HMENU>(p.symbols[i]),
                                       ::GetModuleHandleA(nullptr), nullptr);
-        auto bitmap = static_cast<HBITMAP>(::LoadImageA(module, MAKEINTRESOURCEA(p.bitmaps[i]), IMAGE_BITMAP, 0, 0,
+        auto bitmap = static_cast<HBITMAP>(::LoadImageA(module, MAKEINTRESOURCEA(p.symbols[i]), IMAGE_BITMAP, 0, 0,
                                                          LR_LOADMAP3DCOLORS | LR_LOADTRANSPARENT));
         raw.bitmaps.push_back(bitmap);
         ::SendMessageA(cell, BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bitmap));
@@ -112,12 +113,6 @@ OpenCall Export(const char* name) {
         FARPROC proc = ::GetProcAddress(Module(), name);
         return proc ? reinterpret_cast<char* (*)()>(reinterpret_cast<void (*)()>(proc))() : nullptr;
     };
-}
-
-std::vector<UINT> BitmapRange(UINT first, UINT last) {
-    std::vector<UINT> ids;
-    for (UINT id = first; id <= last; ++id) ids.push_back(id);
-    return ids;
 }
 
 char* RunRawDialog(UINT templateId, const std::vector<Palette>& palettes) {

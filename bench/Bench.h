@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "controls/SymbolSet.h"
+
 namespace kvbench {
 
 // One timed run in milliseconds; negative when the run failed.
@@ -33,13 +35,8 @@ using OpenCall = std::function<char*()>;
 OpenCall Export(const char* name);
 
 // The pictures of a symbol button's palette, as its dialog adds them.
-struct Palette {
-    int buttonId;
-    std::vector<UINT> bitmaps;
-    int cellWidth, cellHeight;
-    int columns;
-};
-std::vector<UINT> BitmapRange(UINT first, UINT last);
+// A symbol button and its palette, as the dialog's family describes it.
+using Palette = kelvora::SymbolSet;
 
 // Call to shown and idle; baseline: DialogBoxParam of the template with a
 // trivial procedure that also creates a hidden popup of picture buttons per palette.

@@ -97,6 +97,14 @@ void CSymbolButton::SetCellSize(int cx, int cy) {
 
 void CSymbolButton::SetArrangement(UINT nCount, int nMode) { m_arrangement.Set(nCount, nMode); }
 
+void CSymbolButton::Fill(const kelvora::SymbolSet& set) {
+    SetCellSize(set.cellWidth, set.cellHeight);
+    m_arrangement = set.arrangement;
+    m_bFlat = set.flat;
+    m_bDropMarker = set.dropMarker;
+    for (unsigned id : set.symbols) AddSymbol(id);
+}
+
 int CSymbolButton::FindItemByWindow(HWND hWnd) const {
     for (int i = 0; i < m_items.GetSize(); ++i)
         if (GetItem(i)->btnCell.m_hWnd == hWnd) return i;

@@ -4,6 +4,7 @@
 // identifier of its palette cell and the string of its tooltip.
 #pragma once
 #include "controls/SymbolLayout.h"
+#include "controls/SymbolSet.h"
 #include "framework/Afx.h"
 
 // Sent to the button's parent after a pick: wParam = button id, lParam = button window.
@@ -32,6 +33,8 @@ public:
     // Set before the first AddSymbol: cells keep the size they are created with.
     void SetCellSize(int cx, int cy);
     void SetArrangement(UINT nCount, int nMode);
+    // Cell size, arrangement, face and symbols of `set` (before the first AddSymbol).
+    void Fill(const kelvora::SymbolSet& set);
     void SetDropMarker(BOOL bShow) { m_bDropMarker = bShow; }
     void SetFlat(BOOL bFlat) { m_bFlat = bFlat; }
     int FindItemByWindow(HWND hWnd) const;

@@ -4,6 +4,14 @@
 
 #include <cstring>
 
+#include "dialogs/datum/DatumSymbols.h"
+#include "dialogs/geotol/GeoTolIds.h"
+#include "dialogs/geotol/GeoTolSymbols.h"
+#include "dialogs/rough/RoughIds.h"
+#include "dialogs/rough/RoughSymbols.h"
+#include "dialogs/tolerance/ToleranceIds.h"
+#include "dialogs/welding/WeldingSymbols.h"
+
 namespace demo {
 
 namespace {
@@ -22,19 +30,19 @@ void ShowPalette(kvtest::UiDriver& ui, HWND dialog, int buttonId, const Shot& sh
 // Datum: the dialog, then the palette of the six datum pictures.
 void ShowDatum(kvtest::UiDriver& ui, HWND dialog, const Shot& shot) {
     shot("dialog");
-    ShowPalette(ui, dialog, 6201, shot);
+    ShowPalette(ui, dialog, datum::TypeButton().buttonId, shot);
 }
 
 // Welding: the dialog, then the palette with all 51 welding pictures.
 void ShowWelding(kvtest::UiDriver& ui, HWND dialog, const Shot& shot) {
     shot("dialog");
-    ShowPalette(ui, dialog, 6201, shot);
+    ShowPalette(ui, dialog, welding::SymbolButton().buttonId, shot);
 }
 
 // Geometric tolerance: the dialog, then flatness with the value picker open beside "...".
 void ShowGeoTol(kvtest::UiDriver& ui, HWND dialog, const Shot& shot) {
     shot("dialog");
-    ui.Click(::GetDlgItem(dialog, 6404));
+    ui.Click(::GetDlgItem(dialog, geotol::CharacteristicButton().buttonId));
     HWND palette = ui.WaitForWindow(
         [](HWND h) {
             char cls[64] = {};
@@ -43,9 +51,9 @@ void ShowGeoTol(kvtest::UiDriver& ui, HWND dialog, const Shot& shot) {
         },
         3000);
     if (!palette) return;
-    ui.Click(::GetDlgItem(palette, 6803));
+    ui.Click(::GetDlgItem(palette, IDB_SHAPE_FLATNESS));  // a cell's id is its picture
     ui.WaitGone(palette, 2000);
-    ui.Click(::GetDlgItem(dialog, 6406));
+    ui.Click(::GetDlgItem(dialog, IDC_SHAPE_BROWSE));
     ::Sleep(300);
     shot("picker");
     ui.Key(VK_ESCAPE);
@@ -55,12 +63,12 @@ void ShowGeoTol(kvtest::UiDriver& ui, HWND dialog, const Shot& shot) {
 // the preview showing both.
 void ShowRoughness(kvtest::UiDriver& ui, HWND dialog, const Shot& shot) {
     shot("dialog");
-    ShowPalette(ui, dialog, 6302, shot);
-    HWND param = ::GetDlgItem(dialog, 6305);
+    ShowPalette(ui, dialog, rough::SymbolButton().buttonId, shot);
+    HWND param = ::GetDlgItem(dialog, IDC_ROUGH_PARAM1);
     ui.Click(param);
     ui.Key(VK_END);  // the last parameter, Rz
     ui.Key(VK_RETURN);
-    HWND value = ::FindWindowExA(::GetDlgItem(dialog, 6306), nullptr, "Edit", nullptr);
+    HWND value = ::FindWindowExA(::GetDlgItem(dialog, IDC_ROUGH_VALUE1), nullptr, "Edit", nullptr);
     ui.Click(value);
     ui.Key(VK_END);
     for (int i = 0; i < 4; ++i) ui.Key(VK_BACK);
@@ -78,7 +86,7 @@ void Retype(kvtest::UiDriver& ui, HWND dialog, int id, const char* text) {
 
 // Tolerance dialog: picks a tolerance type from the drop-down list with the mouse.
 void ChooseToleranceType(kvtest::UiDriver& ui, HWND dialog, int type) {
-    HWND combo = ::GetDlgItem(dialog, 1029);
+    HWND combo = ::GetDlgItem(dialog, IDC_TOLERANCE_TYPE);
     ui.Click(combo);
     COMBOBOXINFO info = {};
     info.cbSize = sizeof info;
@@ -99,20 +107,20 @@ void ShotPainted(HWND dialog, const Shot& shot, const char* name) {
 // with H7/g6 and its clearances.
 void ShowTolerance(kvtest::UiDriver& ui, HWND dialog, const Shot& shot) {
     shot("dialog");
-    Retype(ui, dialog, 1008, "30");
-    Retype(ui, dialog, 1009, "h7");
+    Retype(ui, dialog, IDC_TOLERANCE_BASESIZE, "30");
+    Retype(ui, dialog, IDC_TOLERANCE_CODE, "h7");
     ShotPainted(dialog, shot, "zone-grid");
     ChooseToleranceType(ui, dialog, 3);
     ShotPainted(dialog, shot, "fit-grid");
-    Retype(ui, dialog, 1009, "H7/g6");
+    Retype(ui, dialog, IDC_TOLERANCE_CODE, "H7/g6");
     ShotPainted(dialog, shot, "fit-deviations");
 }
 
 // Tolerance with the host's basic size: a shaft-basis fit at that size, shown as a fraction.
 void ShowToleranceWithSize(kvtest::UiDriver& ui, HWND dialog, const Shot& shot) {
     ChooseToleranceType(ui, dialog, 2);
-    Retype(ui, dialog, 1009, "G7/h6");
-    ui.ClickAt(kvtest::UiDriver::Center(::GetDlgItem(dialog, 1136)));
+    Retype(ui, dialog, IDC_TOLERANCE_CODE, "G7/h6");
+    ui.ClickAt(kvtest::UiDriver::Center(::GetDlgItem(dialog, IDC_TOLERANCE_STYLE_FIRST + 4)));
     ShotPainted(dialog, shot, "fit-with-size");
 }
 

@@ -3,11 +3,13 @@
 
 #include <cstring>
 
-#include "dialogs/datum/DatumIds.h"
+#include "dialogs/datum/DatumSymbols.h"
 #include "dialogs/geotol/GeoTolIds.h"
+#include "dialogs/geotol/GeoTolSymbols.h"
 #include "dialogs/rough/RoughIds.h"
+#include "dialogs/rough/RoughSymbols.h"
 #include "dialogs/tolerance/ToleranceIds.h"
-#include "dialogs/welding/WeldingIds.h"
+#include "dialogs/welding/WeldingSymbols.h"
 
 namespace kvsoak {
 
@@ -17,7 +19,7 @@ namespace {
 // of the picker (or Esc when it has none; a missing table's message is confirmed).
 void OpenValuePicker(Driver& ui, HWND dlg, int cycle) {
     const int withTable[] = {1, 2, 3, 5, 7, 9, 10, 11, 12, 13, 14};
-    PickSymbol(ui, dlg, IDC_SHAPE_SYMBOL, withTable[cycle % 11]);
+    PickSymbol(ui, dlg, geotol::CharacteristicButton().buttonId, withTable[cycle % 11]);
     ui.Click(Driver::Item(dlg, IDC_SHAPE_BROWSE));
     auto shown = [](HWND h) {  // the picker or the message box
         char cls[16] = {}, caption[16] = {};
@@ -49,15 +51,15 @@ void OpenValuePicker(Driver& ui, HWND dlg, int cycle) {
 const std::vector<SoakDialog>& SoakDialogs() {
     static const std::vector<SoakDialog> dialogs = {
         {"datum", Export("CallBenchMarkDlg"),
-         [](Driver& ui, HWND dlg, int cycle) { PickSymbol(ui, dlg, IDC_BENCHMARK_TYPE, cycle); }},
+         [](Driver& ui, HWND dlg, int cycle) { PickSymbol(ui, dlg, datum::TypeButton().buttonId, cycle); }},
         {"roughness", Export("CallRoughSignDlg"),
          [](Driver& ui, HWND dlg, int cycle) {
-             PickSymbol(ui, dlg, IDC_ROUGH_SYMBOL, cycle);
+             PickSymbol(ui, dlg, rough::SymbolButton().buttonId, cycle);
              ui.Click(::FindWindowExA(Driver::Item(dlg, IDC_ROUGH_VALUE1), nullptr, "Edit", nullptr));
              ui.Key('5');  // the preview redrawn with the longer value
          }},
         {"welding", Export("CallWeldingDlg"),
-         [](Driver& ui, HWND dlg, int cycle) { PickSymbol(ui, dlg, IDC_WELDING_SYMBOL, cycle); }},
+         [](Driver& ui, HWND dlg, int cycle) { PickSymbol(ui, dlg, welding::SymbolButton().buttonId, cycle); }},
         {"geometric tolerance", Export("CallShapePositionDlg"), OpenValuePicker},
         {"tolerance", Export("CallToleranceDlg"),
          [](Driver& ui, HWND dlg, int cycle) {
@@ -70,7 +72,7 @@ const std::vector<SoakDialog>& SoakDialogs() {
              ui.Key(cycle % 2 ? '6' : '7');
          }},
         {"re-edit", ExportWithCode("EditDimensionCode", "{B0*A*}"),
-         [](Driver& ui, HWND dlg, int cycle) { PickSymbol(ui, dlg, IDC_BENCHMARK_TYPE, cycle); }},
+         [](Driver& ui, HWND dlg, int cycle) { PickSymbol(ui, dlg, datum::TypeButton().buttonId, cycle); }},
     };
     return dialogs;
 }

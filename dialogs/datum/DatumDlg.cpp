@@ -1,6 +1,7 @@
 #include "DatumDlg.h"
 
 #include "dialogs/datum/DatumCode.h"
+#include "dialogs/datum/DatumSymbols.h"
 
 BEGIN_MESSAGE_MAP(CBenchMarkDlg, CDialog)
     ON_MESSAGE(WM_SYMBOLPICKED, OnSymbolPicked)
@@ -17,9 +18,7 @@ void CBenchMarkDlg::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CBenchMarkDlg::OnInitDialog() {
     CDialog::OnInitDialog();
-    m_btnType.SetCellSize(65, 50);
-    m_btnType.SetArrangement(2, 2);
-    for (int i = 0; i < datum::kTypeCount; ++i) m_btnType.AddSymbol(IDB_DATUM_FIRST + i);
+    m_btnType.Fill(datum::TypeButton());
     UpdateControls();
     return TRUE;
 }

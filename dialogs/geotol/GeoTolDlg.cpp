@@ -2,24 +2,13 @@
 
 #include "dialogs/geotol/GeoTolCode.h"
 #include "dialogs/geotol/GeoTolPickerDlg.h"
+#include "dialogs/geotol/GeoTolSymbols.h"
 #include "module/DataDir.h"
 
 BEGIN_MESSAGE_MAP(CShapePositionDlg, CDialog)
     ON_BN_CLICKED(IDC_SHAPE_BROWSE, OnBrowseValue)
     ON_MESSAGE(WM_SYMBOLPICKED, OnSymbolPicked)
 END_MESSAGE_MAP()
-
-namespace {
-
-template <int N>
-void FillButton(CSymbolButton& button, const unsigned (&symbols)[N], bool oneColumn) {
-    button.SetDropMarker(FALSE);
-    button.SetFlat(TRUE);
-    if (oneColumn) button.SetArrangement(1, kelvora::kArrangeFixedColumns);
-    for (unsigned id : symbols) button.AddSymbol(id);
-}
-
-}  // namespace
 
 CShapePositionDlg::CShapePositionDlg(CWnd* pParent)
     : CDialog(IDD_SHAPE_POSITION, pParent), m_strResult("{S0*}"), m_strDatDir(GetOrmiskDataDir() + "Dat\\") {}
@@ -48,11 +37,10 @@ void CShapePositionDlg::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CShapePositionDlg::OnInitDialog() {
     CDialog::OnInitDialog();
-    for (CSymbolButton* button : {&m_btnDatumMat1, &m_btnDatumMat2, &m_btnDatumMat3, &m_btnMaterial})
-        FillButton(*button, geotol::kMaterialSymbols, true);
-    FillButton(m_btnModifier, geotol::kModifierSymbols, true);
-    FillButton(m_btnSymbol, geotol::kCharacteristicSymbols, false);  // 3 columns
-    FillButton(m_btnPrefix, geotol::kPrefixSymbols, false);
+    for (CSymbolButton* button : {&m_btnSymbol, &m_btnPrefix, &m_btnModifier, &m_btnMaterial, &m_btnDatumMat1,
+                                  &m_btnDatumMat2, &m_btnDatumMat3})
+        for (const kelvora::SymbolSet& set : geotol::SymbolButtons())
+            if (set.buttonId == button->GetDlgCtrlID()) button->Fill(set);
 
     UpdateData(FALSE);
     m_btnDatumMat1.SetCurSel(m_nDatumMat1);

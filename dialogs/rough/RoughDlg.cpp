@@ -3,6 +3,7 @@
 #include "dialogs/rough/RoughCode.h"
 #include "dialogs/rough/RoughListFile.h"
 #include "dialogs/rough/RoughPreview.h"
+#include "dialogs/rough/RoughSymbols.h"
 
 BEGIN_MESSAGE_MAP(CRoughSignDlg, CDialog)
     ON_CBN_SELENDOK(IDC_ROUGH_PARAM1, OnSelEndOkParam1)
@@ -52,12 +53,8 @@ void CRoughSignDlg::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CRoughSignDlg::OnInitDialog() {
     CDialog::OnInitDialog();
-    m_btnSymbol.SetCellSize(30, 30);
-    m_btnSymbol.SetArrangement(1, 2);
-    for (UINT id = IDB_ROUGH_SYMBOL_FIRST; id < IDB_ROUGH_LAY_FIRST; ++id) m_btnSymbol.AddSymbol(id);
-    m_btnLay.SetCellSize(30, 30);
-    m_btnLay.SetArrangement(2, 2);
-    for (UINT id = IDB_ROUGH_LAY_FIRST; id <= IDB_ROUGH_LAY_LAST; ++id) m_btnLay.AddSymbol(id);
+    m_btnSymbol.Fill(rough::SymbolButton());
+    m_btnLay.Fill(rough::LayButton());
     LoadValues();
     return TRUE;
 }

@@ -1,6 +1,7 @@
 #include "dialogs/welding/WeldingDlg.h"
 
 #include "dialogs/welding/WeldingCode.h"
+#include "dialogs/welding/WeldingSymbols.h"
 
 // The dialog handles nothing of its own, not even WM_SYMBOLPICKED: it reads the choice on OK.
 BEGIN_MESSAGE_MAP(CWeldingDlg, CDialog)
@@ -10,10 +11,7 @@ void CWeldingDlg::DoDataExchange(CDataExchange* pDX) { DDX_Control(pDX, IDC_WELD
 
 BOOL CWeldingDlg::OnInitDialog() {
     CDialog::OnInitDialog();
-    m_btnSymbol.SetCellSize(26, 26);
-    // The button's default arrangement, 3 columns, gives 17 rows.
-    m_btnSymbol.AddSymbol(IDB_WELDING_REFERENCE);
-    for (UINT id = IDB_WELDING_FIRST_RUN; id <= IDB_WELDING_LAST_RUN; ++id) m_btnSymbol.AddSymbol(id);
+    m_btnSymbol.Fill(welding::SymbolButton());
     UpdateControls();
     return TRUE;
 }
