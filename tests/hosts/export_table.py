@@ -1,0 +1,40 @@
+#!/usr/bin/env python3
+"""Writes the module-definition file's exports as lines
+    KV_EXPORT(ordinal, "name in the DLL", "import symbol of a Microsoft-ABI host")
+for the host test, so that every export listed there is checked by import,
+name and ordinal without a list of its own."""
+import re
+import sys
+
+
+def exports(path):
+    in_exports = False
+    for line in open(path, encoding="utf-8"):
+        line = line.split(";")[0].strip()
+        if not line:
+            continue
+        if line.upper() == "EXPORTS":
+            in_exports = True
+            continue
+        if in_exports:
+            m = re.match(r"(\S+?)(?:=\S+)?\s+@(\d+)", line)
+            if not m:
+                sys.exit(f"unreadable export line: {line}")
+            yield m.group(1), int(m.group(2))
+
+
+def main():
+    deffile, out = sys.argv[1:3]
+    lines = []
+    for name, ordinal in exports(deffile):
+        if name.startswith("?"):  # C++ names are imported as they are
+            dll_name, symbol = name, name
+        else:  # C names: the DLL has them without a __stdcall decoration
+            dll_name, symbol = re.sub(r"@\d+$", "", name), "_" + name
+        lines.append(f'KV_EXPORT({ordinal}, "{dll_name}", "__imp_{symbol}")\n')
+    with open(out, "w", encoding="utf-8") as f:
+        f.writelines(lines)
+
+
+if __name__ == "__main__":
+    main()
