@@ -1,10 +1,12 @@
 #!/bin/sh
 # Installs what building and testing need on a Debian machine (as root, or via sudo).
+# clang, lld (lld-link) and llvm (llvm-dlltool) make Kelvora.lib and the host
+# built for the Microsoft ABI.
 # Does nothing for packages that are already there. With --check it only
 # lists the packages that are missing.
 set -e
 packages="cmake make g++ python3 googletest g++-mingw-w64-i686-posix binutils-mingw-w64-i686
-          wine wine32:i386 xvfb xauth fonts-wqy-microhei locales"
+          clang lld llvm wine wine32:i386 xvfb xauth fonts-wqy-microhei locales"
 missing=""
 # Installed means "install ok installed": a package removed with its
 # configuration left behind still answers dpkg -s.

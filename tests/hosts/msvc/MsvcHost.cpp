@@ -303,8 +303,11 @@ extern "C" void HostMain() {
     HMODULE dll = GetModuleHandleA("Kelvora.dll");
     Check(dll != nullptr, "Kelvora.dll is loaded through its import library");
     if (dll) CheckEveryExport(dll);
-    CheckRegistry();
-    CheckDialogsAndHeap();
+    // A wrong import would run into the loader's stub for a missing function.
+    if (!g_failures) {
+        CheckRegistry();
+        CheckDialogsAndHeap();
+    }
     char summary[64] = "exports checked: ";
     AppendNumber(summary, sizeof kExports / sizeof kExports[0]);
     Print(summary);

@@ -1,0 +1,12 @@
+#!/bin/sh
+# Configures and builds the mingw host project against the installed package
+# (find_package(Kelvora) through CMAKE_PREFIX_PATH) and runs it under Wine.
+# Usage: build-and-run.sh CMAKE SOURCE_ROOT PREFIX WORKDIR
+set -e
+here=$(cd "$(dirname "$0")" && pwd)
+cmake=$1 root=$2 prefix=$3 work=$4
+rm -rf "$work"
+"$cmake" -S "$here" -B "$work" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" \
+  -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_BUILD_TYPE=Release >/dev/null
+"$cmake" --build "$work" >/dev/null
+exec "$here/../../wine-run.sh" "$work/MingwHost.exe"
