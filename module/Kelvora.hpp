@@ -12,7 +12,7 @@
 // C runtime that the module shares with the class library (msvcrt.dll, found
 // at run time), because the module frees and allocates the blocks of the
 // objects it fills. An allocation that fails leaves the object as it was.
-// Objects are not shared between threads.
+// Objects are not shared between threads. C++11 or later.
 #ifndef KELVORA_HPP
 #define KELVORA_HPP
 
@@ -54,20 +54,25 @@ struct SharedRuntime {
     void*(__cdecl* allocate)(unsigned size);
     void(__cdecl* release)(void* block);
 };
-inline SharedRuntime g_runtime = {nullptr, nullptr};
+// Statics with constant initial values: no initialisation guard, no run-time start-up.
+inline SharedRuntime& Runtime() {
+    static SharedRuntime runtime = {nullptr, nullptr};
+    return runtime;
+}
 
 inline bool BindRuntime() {
-    if (g_runtime.allocate && g_runtime.release) return true;
+    SharedRuntime& runtime = Runtime();
+    if (runtime.allocate && runtime.release) return true;
     HMODULE crt = GetModuleHandleA("msvcrt.dll");
     if (!crt) crt = LoadLibraryA("msvcrt.dll");
     if (!crt) return false;
-    g_runtime.allocate = reinterpret_cast<void*(__cdecl*)(unsigned)>(GetProcAddress(crt, "malloc"));
-    g_runtime.release = reinterpret_cast<void(__cdecl*)(void*)>(GetProcAddress(crt, "free"));
-    return g_runtime.allocate && g_runtime.release;
+    runtime.allocate = reinterpret_cast<void*(__cdecl*)(unsigned)>(GetProcAddress(crt, "malloc"));
+    runtime.release = reinterpret_cast<void(__cdecl*)(void*)>(GetProcAddress(crt, "free"));
+    return runtime.allocate && runtime.release;
 }
-inline void* Allocate(unsigned size) { return BindRuntime() ? g_runtime.allocate(size) : nullptr; }
+inline void* Allocate(unsigned size) { return BindRuntime() ? Runtime().allocate(size) : nullptr; }
 inline void Release(void* block) {
-    if (block && BindRuntime()) g_runtime.release(block);
+    if (block && BindRuntime()) Runtime().release(block);
 }
 
 inline int TextLength(const char* text) {
@@ -92,7 +97,10 @@ struct EmptyStringBlock {
     StringHeader header;
     char nul;
 };
-inline EmptyStringBlock g_emptyString = {{-1, 0, 0}, 0};
+inline char* EmptyText() {
+    static EmptyStringBlock empty = {{-1, 0, 0}, 0};
+    return empty.header.Text();
+}
 
 }  // namespace kelvora_host
 
@@ -142,7 +150,7 @@ public:
     operator const char*() const { return m_pchData; }
 
 private:
-    static char* EmptyText() { return kelvora_host::g_emptyString.header.Text(); }
+    static char* EmptyText() { return kelvora_host::EmptyText(); }
     kelvora_host::StringHeader* Header() const { return reinterpret_cast<kelvora_host::StringHeader*>(m_pchData) - 1; }
     void Share() {
         if (Header()->refs >= 0) ++Header()->refs;

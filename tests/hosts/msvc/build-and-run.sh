@@ -15,7 +15,7 @@ for lib in kernel32 user32 advapi32; do
 done
 # No C runtime here: no exceptions or run-time type information, which need it.
 flags="--target=i686-pc-windows-msvc -O1 -Wall -Wextra -Werror -fno-exceptions -fno-rtti"
-"${CLANG:-clang}" $flags -std=c++17 -I"$prefix/include" -I. -c "$here/MsvcHost.cpp" -o MsvcHost.obj
+"${CLANG:-clang}" $flags -std=c++11 -I"$prefix/include" -I. -c "$here/MsvcHost.cpp" -o MsvcHost.obj
 "${CLANG:-clang}" $flags -ffreestanding -c "$here/Runtime.c" -o Runtime.obj
 # The linker's defaults: for x86 every object and import must be marked safe
 # for exception handling (no /SAFESEH:NO).
