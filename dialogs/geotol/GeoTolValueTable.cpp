@@ -6,9 +6,9 @@ namespace geotol {
 
 namespace {
 
-// The separators of the C runtime's "%s" conversion; NUL separates too, so a
-// token never hides bytes behind a terminator.
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f' || c == '\0'; }
+// The separators of the C runtime's "%s" conversion. A NUL is none: it stays
+// inside its token, so the records after it keep their places.
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 
 struct Token {
     const char* text = nullptr;
@@ -31,7 +31,11 @@ bool NextToken(const char* text, size_t length, size_t* pos, Token* token) {
     return true;
 }
 
-bool Fits(const Token& t) { return t.length <= static_cast<size_t>(kTokenLimit); }
+// A token shown or copied whole: within the limit and without a NUL, which
+// would cut its text short.
+bool Fits(const Token& t) {
+    return t.length <= static_cast<size_t>(kTokenLimit) && !memchr(t.text, '\0', t.length);
+}
 
 CString Text(const Token& t) { return CString(t.text, static_cast<int>(t.length)); }
 

@@ -9,9 +9,9 @@
 
 namespace geotol {
 
-// Longest token of a record, in bytes. A record with a longer token is
-// skipped whole: cutting it would show, or write into the drawing, another
-// size or value than the table holds.
+// Longest token of a record, in bytes. A record with a longer token, or with
+// a NUL byte inside a token, is skipped whole: cutting it would show, or write
+// into the drawing, another size or value than the table holds.
 const int kTokenLimit = 11;
 
 // Appends one row per record of `grade` (compared byte for byte) in file

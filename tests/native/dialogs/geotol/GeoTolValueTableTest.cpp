@@ -5,6 +5,7 @@
 #include "dialogs/geotol/GeoTolValueTable.h"
 
 using geotol::PickerRect;
+using namespace std::string_literals;
 
 namespace {
 
@@ -58,9 +59,17 @@ TEST(GeoTolValueTableTest, CutAndOverlongRecordsAreLeftOut) {
         {"twelve-byte value skipped, next record kept", "5 a 0.0001234567 5 b 2", {Row("b", "2")}},
         {"twelve-byte size skipped", "5 >6300~100000 1 5 b 2", {Row("b", "2")}},
         {"twelve-byte grade never matches", "555555555555 a 1 5 b 2", {Row("b", "2")}},
-        {"NUL separates", std::string("5 a\0x 1 5", 9), {Row("a", "x")}},
+        {"NUL inside a size skips its record", "5 a\0x 1 5 b 2"s, {Row("b", "2")}},
+        {"NUL inside a value", "5 a 1\0 5 b 2"s, {Row("b", "2")}},
+        {"NUL inside a grade", "5\0 a 1 5 b 2"s, {Row("b", "2")}},
+        {"NUL alone is a token", "5 a \0 5 b 2"s, {Row("b", "2")}},
     };
     for (auto& c : cases) EXPECT_EQ(c.rows, Rows(c.text, "5")) << c.what;
+}
+
+TEST(GeoTolValueTableTest, NulByteLeavesTheLaterRecordsInPlace) {
+    const std::string table = "5 Q\0" "1 0.031\r\n5 Q2 0.032\r\n5 Q3 0.033\r\n"s;
+    EXPECT_EQ((std::vector<std::string>{Row("Q2", "0.032"), Row("Q3", "0.033")}), Rows(table, "5"));
 }
 
 TEST(GeoTolValueTableTest, RowTextAndTheValueTakenFromIt) {
