@@ -116,6 +116,36 @@ TEST(ExportProtocolTest, HostStringIsCopiedAndLeftAlone) {
     EXPECT_EQ(data.text, pointer);
 }
 
+TEST(ExportProtocolTest, HostStringIsReadNoFurtherThanItsHeaderSays) {
+    // A family the re-edit export gives back unchanged shows what was read.
+    typedef char*(__stdcall * EditExport)(const void* hostString);
+    EditExport edit = kvtest::ExportAs<EditExport>(static_cast<WORD>(5));
+    struct Case {
+        const char* what;
+        int length, alloc;
+        const char* text;  // 15 bytes with its NUL
+        const char* read;
+    } cases[] = {
+        {"length short of the NUL", 7, 14, "{WH12*}GARBAGE", "{WH12*}"},
+        {"length beyond the allocation", 14, 7, "{WH12*}GARBAGE", "{WH12*}"},
+        {"NUL within the length", 14, 14, "{WH12*}\0ARBAGE", "{WH12*}"},
+        {"whole string", 14, 14, "{WH12*}GARBAGE", "{WH12*}GARBAGE"},
+        {"negative length", -1, 14, "{WH12*}GARBAGE", "<null>"},
+    };
+    for (const Case& c : cases) {
+        struct {
+            LONG nRefs;
+            int nDataLength;
+            int nAllocLength;
+            char text[15];
+        } data = {1, c.length, c.alloc, {}};
+        memcpy(data.text, c.text, sizeof data.text);
+        char* pointer = data.text;
+        std::string code = kvtest::RunDialog([&] { return edit(&pointer); }, [](UiDriver&) {});
+        EXPECT_EQ(c.read, code) << c.what;
+    }
+}
+
 TEST(ExportProtocolTest, DialogDestroyedFromOutsideEndsTheRunWithNull) {
     std::string code = kvtest::RunDialog(
         [] { return kelvora::RunDialogForCode<CDestroyedDlg>(&CDestroyedDlg::m_strCode); },
