@@ -112,7 +112,7 @@ BOOL CDialog::PreTranslateMessage(MSG* pMsg) {
                  (pMsg->message >= WM_MOUSEFIRST && pMsg->message <= WM_MOUSELAST);
     if (!input || !m_hWnd) return FALSE;
     if (pMsg->hwnd != m_hWnd && !::IsChild(m_hWnd, pMsg->hwnd)) return FALSE;
-    return ::IsDialogMessageA(m_hWnd, pMsg);
+    return ::IsDialogMessageW(m_hWnd, pMsg);  // the message as the Unicode loop took it
 }
 
 void CDialog::GotoDlgCtrl(CWnd* pWndCtrl) {

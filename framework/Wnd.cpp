@@ -13,8 +13,15 @@ namespace {
 // The procedure a window had before ours, kept on the window itself so that
 // it still reaches it while ours runs for it unbound (another subclasser on top).
 const char kSuperProcProp[] = "Kv.SuperProc";
+// The same procedure as Unicode callers see it: a character passed on whole goes there.
+const char kSuperProcWProp[] = "Kv.SuperProcW";
 
 WNDPROC SuperProcOf(HWND hWnd) { return reinterpret_cast<WNDPROC>(::GetPropA(hWnd, kSuperProcProp)); }
+
+void ForgetSuperProc(HWND hWnd) {
+    ::RemovePropA(hWnd, kSuperProcProp);
+    ::RemovePropA(hWnd, kSuperProcWProp);
+}
 
 // Whether a message is about a window that its object's destructor is
 // destroying (its parent's notifications, focus and activation changes).
@@ -89,11 +96,17 @@ HWND CWnd::Detach() {
 }
 
 void CWnd::InstallWndProc() {
+    auto unicodeView = reinterpret_cast<HANDLE>(::GetWindowLongPtrW(m_hWnd, GWLP_WNDPROC));
     WNDPROC old = reinterpret_cast<WNDPROC>(
         ::SetWindowLongPtrA(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&AfxWndProc)));
     // Ours already (bound before, under another subclasser now): the original stays.
-    m_pfnSuper = old != &AfxWndProc ? old : SuperProcOf(m_hWnd);
-    ::SetPropA(m_hWnd, kSuperProcProp, reinterpret_cast<HANDLE>(m_pfnSuper));
+    if (old == &AfxWndProc) {
+        m_pfnSuper = SuperProcOf(m_hWnd);
+        return;
+    }
+    m_pfnSuper = old;
+    ::SetPropA(m_hWnd, kSuperProcProp, reinterpret_cast<HANDLE>(old));
+    ::SetPropA(m_hWnd, kSuperProcWProp, unicodeView);
 }
 
 void CWnd::EndBinding() {
@@ -101,7 +114,7 @@ void CWnd::EndBinding() {
     if (m_pfnSuper &&
         reinterpret_cast<WNDPROC>(::GetWindowLongPtrA(m_hWnd, GWLP_WNDPROC)) == &AfxWndProc) {
         ::SetWindowLongPtrA(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_pfnSuper));
-        ::RemovePropA(m_hWnd, kSuperProcProp);
+        ForgetSuperProc(m_hWnd);
     }
     m_pfnSuper = nullptr;
     UnbindHandle();
@@ -122,7 +135,7 @@ BOOL CWnd::SubclassDlgItem(UINT nID, CWnd* pParent) {
 HWND CWnd::UnsubclassWindow() { return Detach(); }
 
 void CWnd::FinishNcDestroy() {
-    ::RemovePropA(m_hWnd, kSuperProcProp);
+    ForgetSuperProc(m_hWnd);
     EndBinding();
     m_hWndToolTip = nullptr;  // an owned popup: gone with the window
     // A window destroyed from outside (say with its owner) ends its modal run,
@@ -274,11 +287,37 @@ namespace {
 // otherwise "not done".
 LRESULT FailureResult(UINT message) { return message == WM_CREATE ? -1 : 0; }
 
+// The lead byte of a GBK character whose trail byte has not come yet.
+const char kLeadByteProp[] = "Kv.LeadByte";
+
+// Passes a message on to the window's previous procedure. A GBK character
+// reaches our ANSI procedure as two WM_CHAR bytes; the ANSI procedures of the
+// system's controls under Wine turn each byte into a character of its own
+// ("??"), so the pair goes on as the one Unicode character it is.
+LRESULT CallSuper(WNDPROC super, HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_CHAR && wParam <= 0xFF) {
+        auto lead = static_cast<char>(reinterpret_cast<UINT_PTR>(::RemovePropA(hWnd, kLeadByteProp)));
+        auto byte = static_cast<char>(wParam);
+        if (lead) {
+            const char pair[2] = {lead, byte};
+            WCHAR ch = 0;
+            auto superW = reinterpret_cast<WNDPROC>(::GetPropA(hWnd, kSuperProcWProp));
+            if (superW && ::MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, pair, 2, &ch, 1) == 1)
+                return ::CallWindowProcW(superW, hWnd, WM_CHAR, ch, lParam);
+            ::CallWindowProcA(super, hWnd, WM_CHAR, static_cast<BYTE>(lead), lParam);  // no pair: as it came
+        } else if (::IsDBCSLeadByte(static_cast<BYTE>(byte))) {
+            ::SetPropA(hWnd, kLeadByteProp, reinterpret_cast<HANDLE>(static_cast<UINT_PTR>(static_cast<BYTE>(byte))));
+            return 0;
+        }
+    }
+    return ::CallWindowProcA(super, hWnd, message, wParam, lParam);
+}
+
 LRESULT CallUnbound(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
     WNDPROC super = SuperProcOf(hWnd);
     if (!super) return ::DefWindowProcA(hWnd, message, wParam, lParam);
-    LRESULT r = ::CallWindowProcA(super, hWnd, message, wParam, lParam);
-    if (message == WM_NCDESTROY) ::RemovePropA(hWnd, kSuperProcProp);
+    LRESULT r = CallSuper(super, hWnd, message, wParam, lParam);
+    if (message == WM_NCDESTROY) ForgetSuperProc(hWnd);
     return r;
 }
 
@@ -334,7 +373,7 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (m_pfnSuper) return ::CallWindowProcA(m_pfnSuper, m_hWnd, message, wParam, lParam);
+    if (m_pfnSuper) return CallSuper(m_pfnSuper, m_hWnd, message, wParam, lParam);
     return ::DefWindowProcA(m_hWnd, message, wParam, lParam);
 }
 
@@ -526,9 +565,12 @@ int CWnd::RunModalLoop() {
     if (!m_hWnd) return m_nModalResult;
     m_bModalEnded = false;
     m_bInModalLoop = true;
+    // A Unicode loop: a typed character the ANSI calls would turn into "?"
+    // (an input method's result, Unicode keyboard input) stays whole, and the
+    // system hands it to our ANSI windows as its code-page bytes.
     MSG msg;
     while (!m_bModalEnded) {
-        BOOL got = ::GetMessageA(&msg, nullptr, 0, 0);
+        BOOL got = ::GetMessageW(&msg, nullptr, 0, 0);
         if (got == 0) {
             // The host is quitting: end the run and leave WM_QUIT for its own loop.
             ::PostQuitMessage(static_cast<int>(msg.wParam));
@@ -543,7 +585,7 @@ int CWnd::RunModalLoop() {
         }
         if (!taken) {
             ::TranslateMessage(&msg);
-            ::DispatchMessageA(&msg);
+            ::DispatchMessageW(&msg);
         }
     }
     m_bInModalLoop = false;

@@ -45,6 +45,9 @@ public:
     virtual BOOL DestroyWindow();
 
     // --- message handling ---
+    // Sees a queued message as the modal loop took it: in its Unicode form, so
+    // a character message's wParam is a UTF-16 unit (window procedures and
+    // their handlers get the ANSI form: a GBK character as its two bytes).
     virtual BOOL PreTranslateMessage(MSG* pMsg);
     // Offers a queued message to the bound objects from its window up through
     // the parents and owners; TRUE if one of them took it.

@@ -334,6 +334,22 @@ void UiDriver::Type(const char* gbk) {
     Sync();
 }
 
+void UiDriver::TypeUnicode(const wchar_t* text) {
+    WaitForeground();
+    for (const wchar_t* c = text; *c; ++c) {
+        INPUT in[2] = {};
+        for (INPUT& i : in) {
+            i.type = INPUT_KEYBOARD;
+            i.ki.wScan = *c;
+            i.ki.dwFlags = KEYEVENTF_UNICODE;
+        }
+        in[1].ki.dwFlags |= KEYEVENTF_KEYUP;
+        ::SendInput(2, in, sizeof(INPUT));
+        SentInput(Pending::Keyboard);
+    }
+    Sync();
+}
+
 std::string UiDriver::TipOver(HWND hWnd) {
     POINT p = Center(hWnd);
     MoveTo(POINT{p.x - 2, p.y});

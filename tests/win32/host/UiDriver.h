@@ -56,6 +56,10 @@ public:
     void KeyDown(WORD vk);
     void KeyUp(WORD vk);
     void Type(const char* gbk);  // characters as keyboard input
+    // Every character as Unicode keyboard input (SendInput, KEYEVENTF_UNICODE),
+    // which reaches the window through the UI thread's queue as an input
+    // method's result does.
+    void TypeUnicode(const wchar_t* text);
     // Rests the mouse on the window's centre and returns the text of the
     // tooltip that shows there ("" if none shows within 5 s).
     std::string TipOver(HWND hWnd);

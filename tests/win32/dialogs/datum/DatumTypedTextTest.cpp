@@ -1,0 +1,38 @@
+// Chinese text typed into the datum dialog's fields reaches the code as GBK.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "dialogs/datum/DatumIds.h"
+#include "tests/win32/controls/SymbolTestSupport.h"
+#include "tests/win32/dialogs/TypedTextSupport.h"
+
+using kvtest::UiDriver;
+
+TEST(DatumTypedTextTest, UnicodeInputArrivesAsGbkInTheCode) {
+    struct Case {
+        const char* field;
+        int type;  // the target with a size field: 3
+        int id;
+        const wchar_t* typed;
+        const char* code;  // narrow literals are GBK: "Φ" is A6 B5
+    } cases[] = {
+        {"letter (combo box)", 0, IDC_BENCHMARK_LETTER, L"AΦ配", "{B0*AΦ配*}"},
+        {"target size", 3, IDC_BENCHMARK_SIZE, L"Φ5配", "{B3*A*Φ5配}"},
+    };
+    for (const Case& c : cases) {
+        std::string code = kvtest::RunDialog(kvtest::ExportAs<char* (*)()>("CallBenchMarkDlg"), [&](UiDriver& ui) {
+            HWND dlg = ui.WaitForDialog("基准标注");
+            ASSERT_TRUE(dlg);
+            if (c.type) {
+                HWND palette = symtest::OpenPalette(ui, UiDriver::Item(dlg, IDC_BENCHMARK_TYPE));
+                ASSERT_TRUE(palette);
+                ui.Click(::GetDlgItem(palette, IDB_DATUM_FIRST + c.type));
+                ASSERT_TRUE(ui.WaitGone(palette, 2000));
+            }
+            typedtext::RetypeUnicode(ui, UiDriver::Item(dlg, c.id), c.typed);
+            ui.Click(UiDriver::Item(dlg, IDOK));
+        });
+        EXPECT_EQ(c.code, code) << c.field;
+    }
+}
