@@ -52,9 +52,12 @@ HWND CDialog::CreateFromTemplate(HWND hOwner) {
 INT_PTR CDialog::DoModal() {
     HWND hTop = nullptr;
     HWND hOwner = CWnd::GetSafeOwner(m_pParentWnd ? m_pParentWnd->m_hWnd : nullptr, &hTop);
-    // The owner's top-level window takes no input while the dialog runs.
-    bool reenable = hTop && ::IsWindowEnabled(hTop);
-    if (reenable) ::EnableWindow(hTop, FALSE);
+    // The owner and its top-level window take no input while the dialog runs
+    // (a host's tool window owns the dialog; the main window owning it is the top).
+    bool reenableTop = hTop && ::IsWindowEnabled(hTop);
+    if (reenableTop) ::EnableWindow(hTop, FALSE);
+    bool reenableOwner = hOwner && hOwner != hTop && ::IsWindowEnabled(hOwner);
+    if (reenableOwner) ::EnableWindow(hOwner, FALSE);
 
     AFX_THREAD_STATE* ts = AfxGetThreadState();
     ++ts->m_nModalDepth;
@@ -69,7 +72,8 @@ INT_PTR CDialog::DoModal() {
     if (m_hWnd)
         ::SetWindowPos(m_hWnd, nullptr, 0, 0, 0, 0,
                        SWP_HIDEWINDOW | SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_NOZORDER);
-    if (reenable) ::EnableWindow(hTop, TRUE);
+    if (reenableOwner) ::EnableWindow(hOwner, TRUE);
+    if (reenableTop) ::EnableWindow(hTop, TRUE);
     if (hOwner && ::GetActiveWindow() == m_hWnd) ::SetActiveWindow(hOwner);
     DestroyWindow();
     if (--ts->m_nModalDepth == 0) CWnd::DeleteTempMap();

@@ -623,11 +623,22 @@ BOOL CWnd::UpdateData(BOOL bSaveAndValidate) {
 
 CWnd* CWnd::GetDlgItem(int nID) const { return FromHandle(::GetDlgItem(m_hWnd, nID)); }
 
-CWnd* CWnd::GetTopLevelParent() const {
-    HWND h = m_hWnd;
-    while (h && (::GetWindowLongA(h, GWL_STYLE) & WS_CHILD)) h = ::GetParent(h);
-    return FromHandle(h);
+namespace {
+// The top-level window above h: up through parents and owners (a host's tool
+// window leads to its main window), staying on the calling thread, whose
+// windows alone a modal run may disable.
+HWND TopLevelOf(HWND h) {
+    DWORD thread = ::GetCurrentThreadId();
+    while (h) {
+        HWND up = (::GetWindowLongA(h, GWL_STYLE) & WS_CHILD) ? ::GetParent(h) : ::GetWindow(h, GW_OWNER);
+        if (!up || ::GetWindowThreadProcessId(up, nullptr) != thread) break;
+        h = up;
+    }
+    return h;
 }
+}  // namespace
+
+CWnd* CWnd::GetTopLevelParent() const { return FromHandle(TopLevelOf(m_hWnd)); }
 
 void CWnd::GetWindowText(CString& str) const {
     int n = ::GetWindowTextLengthA(m_hWnd);
@@ -667,8 +678,7 @@ BOOL CWnd::ModifyStyle(DWORD dwRemove, DWORD dwAdd, UINT nFlags) {
 }
 
 HWND CWnd::GetSafeOwner(HWND hParent, HWND* phTop) {
-    HWND h = hParent ? hParent : ::GetActiveWindow();
-    while (h && (::GetWindowLongA(h, GWL_STYLE) & WS_CHILD)) h = ::GetParent(h);
+    HWND h = TopLevelOf(hParent ? hParent : ::GetActiveWindow());
     if (phTop) *phTop = h;
     return h ? ::GetLastActivePopup(h) : nullptr;
 }

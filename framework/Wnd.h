@@ -129,8 +129,9 @@ public:
     // Message box owned by this window; without a caption it carries the application title.
     int MessageBox(LPCSTR lpszText, LPCSTR lpszCaption = nullptr, UINT nType = MB_OK);
     // The window a modal dialog or message box without a parent belongs to: the
-    // thread's active window, up to its top-level window, then that window's
-    // last active popup. *phTop receives the top-level window.
+    // thread's active window, up through parents and owners to its top-level
+    // window, then that window's last active popup. *phTop receives the
+    // top-level window.
     static HWND GetSafeOwner(HWND hParent, HWND* phTop);
 
 protected:

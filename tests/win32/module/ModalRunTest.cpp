@@ -1,0 +1,276 @@
+// A dialog's modal run inside a host: the host windows it disables, the host's
+// timers and messages it keeps serving, and how it ends when the host quits or
+// loses its window.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <string>
+#include "tests/win32/host/TestHost.h"
+
+using kvtest::UiDriver;
+
+namespace {
+
+typedef char* (*DialogExport)();
+char* CallDatum() { return kvtest::ExportAs<DialogExport>("CallBenchMarkDlg")(); }
+char* CallWelding() { return kvtest::ExportAs<DialogExport>("CallWeldingDlg")(); }
+const char kDatum[] = "基准标注";
+const char kWelding[] = "焊接符号";
+
+// A window of the host program: counts the clicks it gets and the requests
+// posted to it; a request with wParam 1 destroys it.
+const UINT WM_HOST_REQUEST = WM_APP + 0x51;
+std::atomic<int> g_clicks{0}, g_requests{0}, g_ticks{0};
+
+LRESULT CALLBACK HostWindowProc(HWND h, UINT m, WPARAM w, LPARAM l) {
+    if (m == WM_LBUTTONDOWN || m == WM_NCLBUTTONDOWN) ++g_clicks;
+    if (m == WM_HOST_REQUEST) {
+        ++g_requests;
+        if (w == 1) ::DestroyWindow(h);
+        return 0;
+    }
+    return ::DefWindowProcA(h, m, w, l);
+}
+
+HWND MakeHostWindow(DWORD exStyle, DWORD style, HWND owner, const RECT& r) {
+    static const ATOM s_class = [] {
+        WNDCLASSA wc = {};
+        wc.lpfnWndProc = HostWindowProc;
+        wc.hInstance = ::GetModuleHandleA(nullptr);
+        wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+        wc.lpszClassName = "KvTestHostWindow";
+        return ::RegisterClassA(&wc);
+    }();
+    (void)s_class;
+    return ::CreateWindowExA(exStyle, "KvTestHostWindow", "host", style | WS_VISIBLE, r.left, r.top,
+                             r.right - r.left, r.bottom - r.top, owner, nullptr, ::GetModuleHandleA(nullptr), nullptr);
+}
+
+void Activate(HWND h) {
+    ::SetForegroundWindow(h);
+    ::SetActiveWindow(h);
+}
+
+bool WaitUntil(bool (*done)(), DWORD timeoutMs = 5000) {
+    for (DWORD start = ::GetTickCount(); !done(); ::Sleep(10))
+        if (::GetTickCount() - start > timeoutMs) return false;
+    return true;
+}
+
+void CALLBACK CountTick(HWND, UINT, UINT_PTR, DWORD) { ++g_ticks; }
+
+std::atomic<char*> g_nestedResult{nullptr};
+std::atomic<bool> g_nestedRan{false};
+void CALLBACK OpenNested(HWND, UINT, UINT_PTR id, DWORD) {
+    ::KillTimer(nullptr, id);
+    g_nestedResult = CallWelding();
+    g_nestedRan = true;
+}
+
+}  // namespace
+
+TEST(ModalRunTest, DialogFromAToolWindowKeepsTheMainWindowFromInput) {
+    const RECT mainRect = {300, 300, 900, 800}, toolRect = {950, 100, 1150, 250};
+    HWND main = nullptr, tool = nullptr;
+    bool mainEnabled = true, toolEnabled = true, boxOwnedByDialog = false, stillActive = false;
+    HWND owner = nullptr;
+    g_clicks = 0;
+    std::string code = kvtest::RunDialog(
+        [&] {
+            main = MakeHostWindow(0, WS_OVERLAPPEDWINDOW, nullptr, mainRect);
+            tool = MakeHostWindow(WS_EX_TOOLWINDOW, WS_POPUP | WS_CAPTION, main, toolRect);
+            Activate(tool);
+            char* result = CallDatum();
+            mainEnabled = ::IsWindowEnabled(main) != FALSE;
+            toolEnabled = ::IsWindowEnabled(tool) != FALSE;
+            ::DestroyWindow(main);  // and the tool window it owns
+            return result;
+        },
+        [&](UiDriver& ui) {
+            HWND dlg = ui.WaitForDialog(kDatum);
+            ASSERT_TRUE(dlg);
+            owner = ::GetWindow(dlg, GW_OWNER);
+            EXPECT_FALSE(::IsWindowEnabled(main));
+            EXPECT_FALSE(::IsWindowEnabled(tool));
+            // A click into the drawing reaches neither the main window nor takes the activation.
+            RECT dlgRect;
+            ::GetWindowRect(dlg, &dlgRect);
+            POINT inMain = {mainRect.right - 40, mainRect.bottom - 40};
+            ASSERT_FALSE(::PtInRect(&dlgRect, inMain));
+            ui.ClickAt(inMain);
+            ui.Key(VK_SHIFT);  // a keyboard barrier: the click is handled by now
+            stillActive = ::GetForegroundWindow() == dlg;
+            // A message box of the dialog belongs to the dialog.
+            HWND letter = ::FindWindowExA(UiDriver::Item(dlg, 6202), nullptr, "Edit", nullptr);
+            ui.Click(letter);
+            ui.Key(VK_END);
+            for (int i = 0; i < 4; ++i) ui.Key(VK_BACK);
+            ui.Click(UiDriver::Item(dlg, IDOK));
+            HWND box = ui.WaitForDialog("工程标注");
+            ASSERT_TRUE(box);
+            boxOwnedByDialog = ::GetWindow(box, GW_OWNER) == dlg;
+            ui.Key(VK_RETURN);
+            ASSERT_TRUE(ui.WaitGone(box));
+            ui.Click(UiDriver::Item(dlg, IDCANCEL));
+        });
+    EXPECT_EQ("<null>", code);
+    EXPECT_EQ(tool, owner);
+    EXPECT_EQ(0, g_clicks.load());
+    EXPECT_TRUE(stillActive);
+    EXPECT_TRUE(boxOwnedByDialog);
+    EXPECT_TRUE(mainEnabled);
+    EXPECT_TRUE(toolEnabled);
+}
+
+TEST(ModalRunTest, HostTimersAndMessagesAreServedDuringTheRun) {
+    g_ticks = 0;
+    g_requests = 0;
+    HWND main = nullptr;
+    std::string code = kvtest::RunDialog(
+        [&] {
+            main = MakeHostWindow(0, WS_OVERLAPPEDWINDOW, nullptr, RECT{300, 300, 700, 600});
+            Activate(main);
+            UINT_PTR timer = ::SetTimer(nullptr, 0, 20, CountTick);
+            char* result = CallDatum();
+            ::KillTimer(nullptr, timer);
+            ::DestroyWindow(main);
+            return result;
+        },
+        [&](UiDriver& ui) {
+            HWND dlg = ui.WaitForDialog(kDatum);
+            ASSERT_TRUE(dlg);
+            ::PostMessageA(main, WM_HOST_REQUEST, 0, 0);
+            EXPECT_TRUE(WaitUntil([] { return g_ticks >= 3 && g_requests == 1; }));
+            ui.Key(VK_ESCAPE);
+        });
+    EXPECT_EQ("<null>", code);
+}
+
+TEST(ModalRunTest, QuitEndsTheRunAndIsLeftForTheHost) {
+    bool quitLeft = false;
+    std::string code = kvtest::RunDialog(
+        [&] {
+            char* result = CallDatum();
+            MSG msg;
+            quitLeft = ::PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE) && msg.wParam == 7;
+            return result;
+        },
+        [](UiDriver& ui) {
+            HWND dlg = ui.WaitForDialog(kDatum);
+            ASSERT_TRUE(dlg);
+            ::PostThreadMessageA(kvtest::MainThreadId(), WM_QUIT, 7, 0);
+            EXPECT_TRUE(ui.WaitGone(dlg));
+        });
+    EXPECT_EQ("<null>", code);
+    EXPECT_TRUE(quitLeft);
+    EXPECT_TRUE(::IsWindowEnabled(kvtest::HostWindow()));
+}
+
+TEST(ModalRunTest, HostTimerOpensANestedDialog) {
+    g_nestedRan = false;
+    std::string code = kvtest::RunDialog(
+        [] {
+            ::SetTimer(nullptr, 0, 50, OpenNested);
+            return CallDatum();
+        },
+        [](UiDriver& ui) {
+            HWND outer = ui.WaitForDialog(kDatum);
+            ASSERT_TRUE(outer);
+            HWND inner = ui.WaitForDialog(kWelding);
+            ASSERT_TRUE(inner);
+            EXPECT_FALSE(::IsWindowEnabled(outer));
+            ui.Key(VK_ESCAPE);
+            ASSERT_TRUE(ui.WaitGone(inner));
+            EXPECT_TRUE(WaitUntil([] { return g_nestedRan.load(); }));
+            EXPECT_TRUE(::IsWindowEnabled(outer));
+            ui.Key(VK_ESCAPE);
+        });
+    EXPECT_EQ("<null>", code);
+    EXPECT_EQ("<null>", kvtest::TakeBlock(g_nestedResult.exchange(nullptr)));
+    EXPECT_TRUE(::IsWindowEnabled(kvtest::HostWindow()));
+}
+
+TEST(ModalRunTest, HostWindowDestroyedDuringTheRunEndsItWithNull) {
+    g_requests = 0;
+    HWND main = nullptr;
+    std::string code = kvtest::RunDialog(
+        [&] {
+            main = MakeHostWindow(0, WS_OVERLAPPEDWINDOW, nullptr, RECT{300, 300, 700, 600});
+            Activate(main);
+            return CallDatum();
+        },
+        [&](UiDriver& ui) {
+            HWND dlg = ui.WaitForDialog(kDatum);
+            ASSERT_TRUE(dlg);
+            EXPECT_EQ(main, ::GetWindow(dlg, GW_OWNER));
+            ::PostMessageA(main, WM_HOST_REQUEST, 1, 0);
+            EXPECT_TRUE(ui.WaitGone(dlg));
+        });
+    EXPECT_EQ("<null>", code);
+    EXPECT_EQ(1, g_requests.load());
+    EXPECT_FALSE(::IsWindow(main));
+}
+
+namespace {
+// A second host thread with a window of its own, running a dialog from it.
+struct OtherHostThread {
+    HANDLE ready = ::CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    HANDLE returned = ::CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    HANDLE release = ::CreateEventA(nullptr, TRUE, FALSE, nullptr);  // its window may go
+    HWND window = nullptr;
+    char* result = nullptr;
+    bool windowEnabledAfter = false;
+};
+
+DWORD WINAPI RunOtherHost(LPVOID p) {
+    auto* t = static_cast<OtherHostThread*>(p);
+    t->window = MakeHostWindow(0, WS_OVERLAPPEDWINDOW, nullptr, RECT{700, 450, 1150, 850});
+    Activate(t->window);
+    ::SetEvent(t->ready);
+    t->result = CallDatum();
+    t->windowEnabledAfter = ::IsWindowEnabled(t->window) != FALSE;
+    ::SetEvent(t->returned);
+    while (::MsgWaitForMultipleObjects(1, &t->release, FALSE, INFINITE, QS_ALLINPUT) != WAIT_OBJECT_0) {
+        MSG msg;
+        while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) ::DispatchMessageA(&msg);
+    }
+    ::DestroyWindow(t->window);
+    return 0;
+}
+}  // namespace
+
+TEST(ModalRunTest, TwoHostThreadsEachRunTheirOwnDialog) {
+    OtherHostThread other;
+    HANDLE thread = nullptr;
+    DWORD otherId = 0;
+    std::string code = kvtest::RunDialog(
+        [&] {
+            thread = ::CreateThread(nullptr, 0, RunOtherHost, &other, 0, &otherId);
+            ::WaitForSingleObject(other.ready, 5000);
+            kvtest::ActivateHost();
+            return CallDatum();
+        },
+        [&](UiDriver& ui) {
+            HWND mine = ui.WaitForDialog(kDatum);
+            ASSERT_TRUE(mine);
+            UiDriver otherUi(otherId, other.window);
+            HWND theirs = otherUi.WaitForDialog(kDatum);
+            ASSERT_TRUE(theirs);
+            EXPECT_EQ(kvtest::HostWindow(), ::GetWindow(mine, GW_OWNER));
+            EXPECT_EQ(other.window, ::GetWindow(theirs, GW_OWNER));
+            EXPECT_FALSE(::IsWindowEnabled(kvtest::HostWindow()));
+            EXPECT_FALSE(::IsWindowEnabled(other.window));
+            otherUi.Click(UiDriver::Item(theirs, IDCANCEL));
+            EXPECT_EQ(WAIT_OBJECT_0, ::WaitForSingleObject(other.returned, 5000));
+            EXPECT_TRUE(::IsWindowVisible(mine));
+            ui.Click(UiDriver::Item(mine, IDCANCEL));
+        });
+    ::SetEvent(other.release);
+    ::WaitForSingleObject(thread, INFINITE);
+    ::CloseHandle(thread);
+    for (HANDLE event : {other.ready, other.returned, other.release}) ::CloseHandle(event);
+    EXPECT_EQ("<null>", code);
+    EXPECT_EQ("<null>", kvtest::TakeBlock(other.result));
+    EXPECT_TRUE(other.windowEnabledAfter);
+    EXPECT_TRUE(::IsWindowEnabled(kvtest::HostWindow()));
+}
