@@ -118,6 +118,11 @@ public:
     int SetItemHeight(int i, UINT h) { return (int)SendMessage(LB_SETITEMHEIGHT, (WPARAM)i, MAKELPARAM(h, 0)); }
     int GetItemHeight(int i) const { return (int)SendMessage(LB_GETITEMHEIGHT, (WPARAM)i); }
     int GetItemRect(int i, LPRECT r) const { return (int)SendMessage(LB_GETITEMRECT, (WPARAM)i, (LPARAM)r); }
+    // Tab stops in dialog units of the list box's font (LBS_USETABSTOPS); one stop repeats.
+    BOOL SetTabStops(int nTabStops, const int* rgTabStops) {
+        return (BOOL)SendMessage(LB_SETTABSTOPS, (WPARAM)nTabStops, (LPARAM)rgTabStops);
+    }
+    BOOL SetTabStops(int cxEachStop) { return SetTabStops(1, &cxEachStop); }
 
     // Owner drawing by the control's class; these leave it to the parent.
     virtual void DrawItem(LPDRAWITEMSTRUCT) { m_bDrawDeclined = true; }

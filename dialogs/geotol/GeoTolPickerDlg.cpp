@@ -14,6 +14,8 @@ namespace {
 
 const int kLastGrade = 12;
 const int kInitialGradeIndex = 4;
+// Where the template puts the heading of the value column, in dialog units.
+const int kValueHeadingLeft = 48;
 
 geotol::PickerRect ToPickerRect(const RECT& r) { return geotol::PickerRect{r.left, r.top, r.right, r.bottom}; }
 
@@ -33,6 +35,21 @@ bool ReadTextFile(const CString& path, std::string& text) {
 void CToleranceValueDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_Control(pDX, IDC_VALUE_GRADE, m_cbGrade);
     DDX_Control(pDX, IDC_VALUE_ROWS, m_lbValues);
+}
+
+BOOL CToleranceValueDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    // A row is "size<tab>value": its value starts under the value column's
+    // heading. The list box counts tab stops in quarters of its font's average
+    // character width from its client edge; the dialog's units are the same
+    // quarters, since the list box has the dialog's font.
+    CRect heading(kValueHeadingLeft, 0, kValueHeadingLeft, 0), unit(0, 0, 4, 0);
+    MapDialogRect(&heading);
+    MapDialogRect(&unit);
+    POINT listOrigin = {0, 0};
+    ::MapWindowPoints(m_lbValues.m_hWnd, m_hWnd, &listOrigin, 1);
+    if (unit.right > 0) m_lbValues.SetTabStops(::MulDiv(heading.left - listOrigin.x, 4, unit.right));
+    return TRUE;
 }
 
 void CToleranceValueDlg::Open(CWnd* pTarget, const CString& strFile, int nFirstGrade) {

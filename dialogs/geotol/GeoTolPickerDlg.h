@@ -23,6 +23,7 @@ public:
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
     void OnCancel() override;
 
     void OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized);

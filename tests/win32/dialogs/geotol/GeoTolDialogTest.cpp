@@ -191,7 +191,8 @@ TEST_F(GeoTolTest, TemplatesAsDesigned) {
     EXPECT_FALSE(pickerStyle & WS_CAPTION);
     EXPECT_TRUE(rowsStyle & LBS_NOTIFY);
     EXPECT_TRUE(rowsStyle & LBS_NOINTEGRALHEIGHT);
-    EXPECT_FALSE(rowsStyle & (LBS_SORT | LBS_USETABSTOPS));
+    EXPECT_FALSE(rowsStyle & LBS_SORT);
+    EXPECT_TRUE(rowsStyle & LBS_USETABSTOPS);  // the values in their column
     EXPECT_EQ(static_cast<DWORD>(CBS_DROPDOWNLIST), gradeStyle & 0x3);
     EXPECT_FALSE(gradeStyle & CBS_SORT);
     EXPECT_EQ((std::vector<std::string>{"零件尺寸", "公差值(mm)", "公差等级:"}), pickerStatics);
