@@ -6,6 +6,7 @@
 
 BEGIN_MESSAGE_MAP(CToleranceValueDlg, CDialog)
     ON_WM_ACTIVATE()
+    ON_WM_DESTROY()
     ON_CBN_SELENDOK(IDC_VALUE_GRADE, OnSelEndOkGrade)
     ON_LBN_SELCHANGE(IDC_VALUE_ROWS, OnSelChangeValues)
 END_MESSAGE_MAP()
@@ -105,3 +106,10 @@ void CToleranceValueDlg::OnActivate(UINT nState, CWnd*, BOOL) {
 }
 
 void CToleranceValueDlg::OnCancel() { ShowWindow(SW_HIDE); }
+
+void CToleranceValueDlg::OnDestroy() {
+    // The list box under Wine keeps its tab stops past its end unless they are
+    // reset: one small heap block lost per picker otherwise.
+    if (m_lbValues.m_hWnd) m_lbValues.SetTabStops(0, nullptr);
+    Default();
+}

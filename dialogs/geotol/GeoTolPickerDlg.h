@@ -27,6 +27,7 @@ protected:
     void OnCancel() override;
 
     void OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized);
+    void OnDestroy();
     void OnSelEndOkGrade();
     void OnSelChangeValues();
 
