@@ -9,8 +9,10 @@
  *
  * The functions that take a string take a reference to the host's string
  * object (one pointer to its characters, as the shared string class lays it
- * out); the module copies it and never changes it. In C, pass the address of
- * a variable that holds that pointer.
+ * out: the characters follow the class's header, whose length the module
+ * reads at most); the module copies it and never changes it. In C, keep the
+ * header and the characters together and pass the address of a variable that
+ * holds the pointer to the characters (see KelvoraHostStringData).
  */
 #ifndef KELVORA_H
 #define KELVORA_H
@@ -26,6 +28,13 @@ extern "C" {
 /* A host string object: a pointer to NUL-terminated characters (taken by the
    exports with a string argument, declared with their dialogs). */
 typedef struct KelvoraHostString { const char* pszText; } KelvoraHostString;
+
+/* The string class's header before the characters: reference count (-1: a
+   string never freed), length and allocated length in bytes, NUL not counted.
+   A C host's string, e.g.:
+       static struct { KelvoraHostStringData header; char text[8]; } data = {{-1, 7, 7}, "{WH12*}"};
+       KelvoraHostString code = {data.text};  */
+typedef struct KelvoraHostStringData { long nRefs; int nDataLength; int nAllocLength; } KelvoraHostStringData;
 
 KELVORA_API char* CallBenchMarkDlg(void);                 /* ordinal 1: datum symbol */
 KELVORA_API char* CallRoughSignDlg(void);                 /* ordinal 2: surface roughness */

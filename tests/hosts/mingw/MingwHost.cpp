@@ -10,7 +10,11 @@
 
 int main() {
     // A welding code: EditDimensionCode returns it unchanged, without a dialog.
-    KelvoraHostString code = {"{WH12*}"};
+    static struct {
+        KelvoraHostStringData header;
+        char text[8];
+    } data = {{-1, 7, 7}, "{WH12*}"};
+    KelvoraHostString code = {data.text};
     char* block = EditDimensionCode(&code);
     if (!block) {
         std::puts("FAIL: EditDimensionCode gave null");
