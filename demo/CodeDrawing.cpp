@@ -27,7 +27,7 @@ void Surface(Canvas& c, double x0, double x1, double y) {
 
 // ------------------------------------------------------------------ datum
 
-void DrawDatum(Canvas& c, const codes::DatumFields& f) {
+void DrawDatum(Canvas& c, const datum::DatumFields& f) {
     const double sy = 45;
     Surface(c, -80, 80, sy);
     c.SetStroke(2);
@@ -68,7 +68,7 @@ void DrawDatum(Canvas& c, const codes::DatumFields& f) {
 
 // ------------------------------------------------------------------ welding
 
-void DrawWelding(Canvas& c, const codes::WeldingFields& f) {
+void DrawWelding(Canvas& c, const welding::WeldingFields& f) {
     const double left = -80, right = 110, y = 0, u = 18;
     c.SetStroke(2);
     c.Line({left, y}, {right, y});
@@ -97,18 +97,7 @@ void DrawWelding(Canvas& c, const codes::WeldingFields& f) {
 
 // ------------------------------------------------------------------ roughness
 
-CString RoughnessText(const codes::RoughnessValue& v) {
-    switch (v.parameter) {
-    case codes::RoughnessParameter::Ry:
-        return "Ry" + v.number;
-    case codes::RoughnessParameter::Rz:
-        return "Rz" + v.number;
-    default:
-        return v.number;
-    }
-}
-
-void DrawRoughness(Canvas& c, const codes::RoughnessFields& f) {
+void DrawRoughness(Canvas& c, const rough::RoughFields& f) {
     const double sy = 45, vx = -10, leg = 40;
     Surface(c, -90, 90, sy);
     const double dx = leg * 0.5, dy = leg * 0.866;  // legs at 60 degrees
@@ -118,7 +107,8 @@ void DrawRoughness(Canvas& c, const codes::RoughnessFields& f) {
     if (f.symbol == 1) c.Line({vx - dx, sy - dy}, {vx + dx, sy - dy});
     if (f.symbol == 2) c.Circle({vx, sy - dy * 0.44}, dy * 0.22);  // touching both legs
     // Values stand over the short leg, the first above the second.
-    CString first = RoughnessText(f.first), second = RoughnessText(f.second);
+    const CString& first = f.value1;  // as the code carries them: "3.2", "Ry6.3"
+    const CString& second = f.value2;
     double bottom = sy - dy - 3, left = vx - dx;
     if (!second.IsEmpty()) {
         c.Text(left, bottom - kSmall, second, kSmall);
@@ -147,7 +137,7 @@ double Modifier(Canvas& c, double x, double cy, int modifier, bool draw) {
 }
 
 // The contents of the value compartment from x; returns its width.
-double ValueCompartment(Canvas& c, double x, double cy, const codes::GeometricToleranceFields& f, bool draw) {
+double ValueCompartment(Canvas& c, double x, double cy, const geotol::GeoTolFields& f, bool draw) {
     double w = 6;
     auto text = [&](const char* s) {
         double width = c.TextWidth(s, kText);
@@ -159,24 +149,24 @@ double ValueCompartment(Canvas& c, double x, double cy, const codes::GeometricTo
     if (!f.value.IsEmpty()) text(f.value);
     if (f.modifier) w += Modifier(c, x + w, cy, f.modifier, draw) + 2;
     if (f.material) {
-        if (draw) DrawCircledLetter(c, {x + w + 9, cy}, 9, codes::MaterialLetter(f.material));
+        if (draw) DrawCircledLetter(c, {x + w + 9, cy}, 9, geotol::MaterialLetter(f.material));
         w += 20;
     }
     return std::max(w + 4, 26.0);
 }
 
-double DatumCompartment(Canvas& c, double x, double cy, const codes::DatumReference& d, bool draw) {
+double DatumCompartment(Canvas& c, double x, double cy, const geotol::DatumReference& d, bool draw) {
     double w = 6, width = c.TextWidth(d.letter, kText);
     if (draw) c.Text(x + w, cy - kText * 0.55, d.letter, kText);
     w += width + 2;
     if (d.material) {
-        if (draw) DrawCircledLetter(c, {x + w + 9, cy}, 9, codes::MaterialLetter(d.material));
+        if (draw) DrawCircledLetter(c, {x + w + 9, cy}, 9, geotol::MaterialLetter(d.material));
         w += 20;
     }
     return std::max(w + 4, 26.0);
 }
 
-void DrawGeometricTolerance(Canvas& c, const codes::GeometricToleranceFields& f) {
+void DrawGeometricTolerance(Canvas& c, const geotol::GeoTolFields& f) {
     const double h = 30, cy = -10;
     int datums = 0;
     for (int d = 0; d < 3; ++d)
@@ -278,27 +268,27 @@ CString After(const CString& s, char ch) {
     return at < 0 ? CString() : s.Mid(at + 1);
 }
 
-void DrawTolerance(Canvas& c, const codes::ToleranceFields& f) {
+void DrawTolerance(Canvas& c, const tolerance::ToleranceFields& f) {
     switch (f.style) {
     case 1:
         DrawDimension(c, f.baseSize, Tail::Stacked, f.upper, f.lower);
         break;
     case 2:
-        DrawDimension(c, f.baseSize + f.code, Tail::StackedInParentheses, f.upper, f.lower);
+        DrawDimension(c, f.baseSize + f.tolCode, Tail::StackedInParentheses, f.upper, f.lower);
         break;
     case 4:
-        DrawDimension(c, f.baseSize, Tail::Fraction, Before(f.code, '/'), After(f.code, '/'));
+        DrawDimension(c, f.baseSize, Tail::Fraction, Before(f.tolCode, '/'), After(f.tolCode, '/'));
         break;
     default:  // 0 zone code, 3 fit, on one line
-        DrawDimension(c, f.baseSize + f.code, Tail::None, "", "");
+        DrawDimension(c, f.baseSize + f.tolCode, Tail::None, "", "");
         break;
     }
 }
 
-void DrawToleranceLabel(Canvas& c, const codes::ToleranceLabelFields& f) {
-    Tail tail = f.call == codes::LabelCall::UpDownLabel             ? Tail::Stacked
-                : f.call == codes::LabelCall::UpDownLabelWidthBrace ? Tail::StackedInParentheses
-                : f.call == codes::LabelCall::UpDownLabelWithLine   ? Tail::Fraction
+void DrawToleranceLabel(Canvas& c, const tolerance::ToleranceLabelFields& f) {
+    Tail tail = f.call == tolerance::LabelCall::UpDownLabel             ? Tail::Stacked
+                : f.call == tolerance::LabelCall::UpDownLabelWidthBrace ? Tail::StackedInParentheses
+                : f.call == tolerance::LabelCall::UpDownLabelWithLine   ? Tail::Fraction
                                                                     : Tail::None;
     DrawDimension(c, f.text, tail, f.first, f.second);
 }
@@ -316,17 +306,17 @@ bool ReadAndDraw(Canvas& c, const CString& code, codes::ReadResult (*read)(const
 bool DrawFields(Canvas& c, const CString& code) {
     switch (codes::FamilyOf(code)) {
     case codes::Family::Datum:
-        return ReadAndDraw(c, code, codes::ReadDatum, DrawDatum);
+        return ReadAndDraw(c, code, datum::ReadCode, DrawDatum);
     case codes::Family::Welding:
-        return ReadAndDraw(c, code, codes::ReadWelding, DrawWelding);
+        return ReadAndDraw(c, code, welding::ReadCode, DrawWelding);
     case codes::Family::Roughness:
-        return ReadAndDraw(c, code, codes::ReadRoughness, DrawRoughness);
+        return ReadAndDraw(c, code, rough::ReadCode, DrawRoughness);
     case codes::Family::GeometricTolerance:
-        return ReadAndDraw(c, code, codes::ReadGeometricTolerance, DrawGeometricTolerance);
+        return ReadAndDraw(c, code, geotol::ReadCode, DrawGeometricTolerance);
     case codes::Family::Tolerance:
-        return ReadAndDraw(c, code, codes::ReadTolerance, DrawTolerance);
+        return ReadAndDraw(c, code, tolerance::ReadCode, DrawTolerance);
     case codes::Family::ToleranceLabel:
-        return ReadAndDraw(c, code, codes::ReadToleranceLabel, DrawToleranceLabel);
+        return ReadAndDraw(c, code, tolerance::ReadLabel, DrawToleranceLabel);
     }
     return false;
 }

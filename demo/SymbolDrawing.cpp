@@ -198,58 +198,58 @@ void DrawWeldSign(Canvas& c, int number, Pt base, double u) {
 void DrawCharacteristic(Canvas& c, int k, Pt m, double s) {
     double x = m.x, y = m.y;
     switch (k) {
-    case codes::kStraightness:
+    case geotol::kStraightness:
         c.Line({x - s, y}, {x + s, y});
         break;
-    case codes::kFlatness:
+    case geotol::kFlatness:
         c.Polygon({{x - s, y + 0.5 * s}, {x - 0.4 * s, y - 0.5 * s}, {x + s, y - 0.5 * s}, {x + 0.4 * s, y + 0.5 * s}},
                   false);
         break;
-    case codes::kRoundness:
+    case geotol::kRoundness:
         c.Circle(m, 0.75 * s);
         break;
-    case codes::kCylindricity:
+    case geotol::kCylindricity:
         c.Circle(m, 0.55 * s);
         c.Line({x - s, y + 0.9 * s}, {x - 0.15 * s, y - 0.9 * s});
         c.Line({x + 0.15 * s, y + 0.9 * s}, {x + s, y - 0.9 * s});
         break;
-    case codes::kLineProfile:
+    case geotol::kLineProfile:
         c.Arc({x, y + 0.4 * s}, 0.85 * s, 0, 180);
         break;
-    case codes::kSurfaceProfile:
+    case geotol::kSurfaceProfile:
         c.Arc({x, y + 0.4 * s}, 0.85 * s, 0, 180);
         c.Line({x - 0.85 * s, y + 0.4 * s}, {x + 0.85 * s, y + 0.4 * s});
         break;
-    case codes::kParallelism:
+    case geotol::kParallelism:
         c.Line({x - 0.8 * s, y + 0.8 * s}, {x - 0.1 * s, y - 0.8 * s});
         c.Line({x + 0.1 * s, y + 0.8 * s}, {x + 0.8 * s, y - 0.8 * s});
         break;
-    case codes::kPerpendicularity:
+    case geotol::kPerpendicularity:
         c.Line({x - 0.85 * s, y + 0.8 * s}, {x + 0.85 * s, y + 0.8 * s});
         c.Line({x, y + 0.8 * s}, {x, y - 0.8 * s});
         break;
-    case codes::kAngularity:
+    case geotol::kAngularity:
         c.Polyline({{x + 0.85 * s, y + 0.8 * s}, {x - 0.85 * s, y + 0.8 * s}, {x + 0.6 * s, y - 0.8 * s}});
         break;
-    case codes::kPosition:
+    case geotol::kPosition:
         c.Circle(m, 0.55 * s);
         c.Line({x - 0.9 * s, y}, {x + 0.9 * s, y});
         c.Line({x, y - 0.9 * s}, {x, y + 0.9 * s});
         break;
-    case codes::kConcentricity:
+    case geotol::kConcentricity:
         c.Circle(m, 0.8 * s);
         c.Circle(m, 0.4 * s);
         break;
-    case codes::kSymmetry:
+    case geotol::kSymmetry:
         c.Line({x - 0.9 * s, y}, {x + 0.9 * s, y});
         c.Line({x - 0.5 * s, y - 0.45 * s}, {x + 0.5 * s, y - 0.45 * s});
         c.Line({x - 0.5 * s, y + 0.45 * s}, {x + 0.5 * s, y + 0.45 * s});
         break;
-    case codes::kCircularRunout:
+    case geotol::kCircularRunout:
         c.Line({x - 0.5 * s, y + 0.8 * s}, {x + 0.5 * s, y - 0.8 * s});
         c.Polyline({{x + 0.05 * s, y - 0.65 * s}, {x + 0.5 * s, y - 0.8 * s}, {x + 0.55 * s, y - 0.3 * s}});
         break;
-    case codes::kTotalRunout:
+    case geotol::kTotalRunout:
         c.Line({x - 0.9 * s, y + 0.8 * s}, {x + 0.9 * s, y + 0.8 * s});
         for (double d : {-0.45 * s, 0.35 * s}) {
             c.Line({x + d - 0.3 * s, y + 0.8 * s}, {x + d + 0.3 * s, y - 0.8 * s});

@@ -1,56 +1,79 @@
-// Re-editing a stored code: the dialog of the code's family opens with its
-// defaults and OK returns the code it builds. The dialogs do not read the
-// stored code back; they only hold it in their code member during the run.
+// Re-editing a stored code, picked by the code's second byte. Ordinal 5
+// opens the dialog of the code's family with its defaults; the dialogs hold
+// the stored code only in their code member during the run. Ordinal 48
+// opens it filled from the code (welding codes too), so that OK without a
+// change gives the code back; a code its family's reader refuses opens the
+// defaults, as ordinal 5 does.
 #include "dialogs/datum/DatumDlg.h"
-#include "dialogs/rough/RoughDlg.h"
 #include "dialogs/geotol/GeoTolDlg.h"
+#include "dialogs/rough/RoughDlg.h"
 #include "dialogs/tolerance/ToleranceDlg.h"
+#include "dialogs/welding/WeldingDlg.h"
+#include "module/DataDir.h"
 #include "module/ExportProtocol.h"
 
 namespace {
 
-// Runs Dialog with the stored code in its code member; the heap copy of the
-// member after OK, null after cancel.
-template <class Dialog>
-char* RunWithCode(CString Dialog::*member, const CString& code) {
-    return kelvora::RunDialogForCode(member, [&](Dialog& dialog) { dialog.*member = code; });
+// Each dialog as its plain opener sets it up (the default data directory,
+// the tolerance code form), with the stored code in its code member.
+void Prepare(CBenchMarkDlg&) {}
+void Prepare(CRoughSignDlg&) {}
+void Prepare(CWeldingDlg&) {}
+void Prepare(CShapePositionDlg& dialog) { dialog.SetDataDir(GetOrmiskDataDir()); }
+void Prepare(CToleranceDlg& dialog) {
+    dialog.m_nMode = 0;
+    dialog.SetDataDir(GetOrmiskDataDir());
 }
 
-// The tolerance dialog as its plain opener runs it: tolerance code form,
-// default data paths; only the code member is set.
-char* RunTolerance(const CString& code) {
-    return kelvora::RunDialogForCode(&CToleranceDlg::m_strResult, [&](CToleranceDlg& dialog) {
-        dialog.m_nMode = 0;
-        dialog.m_strResult = code;
+// Runs Dialog for the stored code; with `read`, filled from the code's
+// fields when the reader takes them. The heap copy of the code member after
+// OK, null after cancel.
+template <class Dialog, class Fields>
+char* RunWithCode(CString Dialog::*member, const CString& code,
+                  codes::ReadResult (*read)(const CString&, Fields&) = nullptr) {
+    return kelvora::RunDialogForCode(member, [&](Dialog& dialog) {
+        Prepare(dialog);
+        dialog.*member = code;
+        Fields fields;
+        if (read && read(code, fields) == codes::ReadResult::Ok) dialog.SetFields(fields);
     });
 }
 
-}  // namespace
-
-extern "C" char* __stdcall EditDimensionCode(const CString& stored) {
+char* EditCode(const CString& stored, bool withValues) {
     AFX_MANAGE_STATE(AfxGetStaticModuleState());
     try {
         CString code = kelvora::CopyHostString(stored);
         if (code.GetLength() < 5) return nullptr;
-        // Only the second byte picks the family; the rest of the code is not looked at.
+        // Only the second byte picks the family; the readers look at the rest.
         switch (code[1]) {
         case 'B':
         case 'b':
-            return RunWithCode(&CBenchMarkDlg::m_strCode, code);
+            return RunWithCode(&CBenchMarkDlg::m_strCode, code, withValues ? datum::ReadCode : nullptr);
         case 'R':
         case 'r':
-            return RunWithCode(&CRoughSignDlg::m_strCode, code);
+            return RunWithCode(&CRoughSignDlg::m_strCode, code, withValues ? rough::ReadCode : nullptr);
         case 'S':
         case 's':
-            return RunWithCode(&CShapePositionDlg::m_strResult, code);
+            return RunWithCode(&CShapePositionDlg::m_strResult, code, withValues ? geotol::ReadCode : nullptr);
         case 'T':
         case 't':
-            return RunTolerance(code);
+            return RunWithCode(&CToleranceDlg::m_strResult, code, withValues ? tolerance::ReadCode : nullptr);
+        case 'W':
+        case 'w':
+            if (withValues) return RunWithCode(&CWeldingDlg::m_strCode, code, welding::ReadCode);
+            break;
         default:
-            // Other families (welding, label texts) come back unchanged, in a block of their own.
-            return kelvora::CopyToProcessHeap(code);
+            break;
         }
+        // Other families (label texts; welding for ordinal 5) come back unchanged, in a block of their own.
+        return kelvora::CopyToProcessHeap(code);
     } catch (...) {
         return nullptr;
     }
 }
+
+}  // namespace
+
+extern "C" char* __stdcall EditDimensionCode(const CString& stored) { return EditCode(stored, false); }
+
+extern "C" char* __stdcall EditDimensionCodeWithValues(const CString& stored) { return EditCode(stored, true); }

@@ -1,13 +1,16 @@
 // Geometric tolerance frame: the default export reads the value tables from
-// the data directory of "ormisk.txt" (set by the dialog itself), the one for
-// the product-data host from that of "lunet.txt".
+// the data directory of "ormisk.txt", the one for the product-data host from
+// that of "lunet.txt".
 #include "dialogs/geotol/GeoTolDlg.h"
 #include "module/DataDir.h"
 #include "module/ExportProtocol.h"
 
-extern "C" char* CallShapePositionDlg() { return kelvora::RunDialogForCode(&CShapePositionDlg::m_strResult); }
+extern "C" char* CallShapePositionDlg() {
+    return kelvora::RunDialogForCode(&CShapePositionDlg::m_strResult,
+                                     [](CShapePositionDlg& dialog) { dialog.SetDataDir(GetOrmiskDataDir()); });
+}
 
 extern "C" char* CallShapePositionDlgForLunet() {
     return kelvora::RunDialogForCode(&CShapePositionDlg::m_strResult,
-                                     [](CShapePositionDlg& dialog) { dialog.m_strDatDir = GetLunetDataDir() + "Dat\\"; });
+                                     [](CShapePositionDlg& dialog) { dialog.SetDataDir(GetLunetDataDir()); });
 }

@@ -4,7 +4,10 @@
 #include "module/DataDir.h"
 #include "module/ExportProtocol.h"
 
-extern "C" char* CallToleranceDlg() { return kelvora::RunDialogForCode(&CToleranceDlg::m_strResult); }
+extern "C" char* CallToleranceDlg() {
+    return kelvora::RunDialogForCode(&CToleranceDlg::m_strResult,
+                                     [](CToleranceDlg& dlg) { dlg.SetDataDir(GetOrmiskDataDir()); });
+}
 
 extern "C" char* CallToleranceDlgForLunet() {
     return kelvora::RunDialogForCode(&CToleranceDlg::m_strResult,
@@ -15,6 +18,7 @@ extern "C" char* __stdcall CallToleranceDlgWithBaseDim(const CString& strBaseSiz
     return kelvora::RunDialogForCode(&CToleranceDlg::m_strResult, [&](CToleranceDlg& dlg) {
         dlg.m_strBaseSize = kelvora::CopyHostString(strBaseSize);
         dlg.m_nMode = 1;
+        dlg.SetDataDir(GetOrmiskDataDir());
     });
 }
 

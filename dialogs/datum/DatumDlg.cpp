@@ -7,7 +7,13 @@ BEGIN_MESSAGE_MAP(CBenchMarkDlg, CDialog)
     ON_MESSAGE(WM_SYMBOLPICKED, OnSymbolPicked)
 END_MESSAGE_MAP()
 
-CBenchMarkDlg::CBenchMarkDlg() : CDialog(IDD_BENCHMARK), m_strLetter("A"), m_strCode("{B0*A*}"), m_nType(0) {}
+CBenchMarkDlg::CBenchMarkDlg() : CDialog(IDD_BENCHMARK), m_strCode("{B0*A*}"), m_strLetter("A"), m_nType(0) {}
+
+void CBenchMarkDlg::SetFields(const datum::DatumFields& fields) {
+    m_nType = fields.type;
+    m_strLetter = fields.letter;
+    m_strSize = fields.size;
+}
 
 void CBenchMarkDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_Control(pDX, IDC_BENCHMARK_SIZE, m_editSize);
@@ -52,12 +58,15 @@ BOOL CBenchMarkDlg::ValidateInput() {
         break;
     }
     m_editSize.GetWindowText(m_strSize);
-    datum::WriteTargetAsType3(m_nType, m_strSize);
     return TRUE;
 }
 
 void CBenchMarkDlg::OnOK() {
     if (!UpdateData(TRUE) || !ValidateInput()) return;
-    m_strCode = datum::FormatCode(m_nType, m_strLetter, m_strSize);
+    datum::DatumFields fields;
+    fields.type = m_nType;
+    fields.letter = m_strLetter;
+    fields.size = m_strSize;
+    m_strCode = datum::FormatCode(fields);
     EndDialog(IDOK);
 }

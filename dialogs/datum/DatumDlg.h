@@ -2,6 +2,7 @@
 // targets, the size of the target area.
 #pragma once
 #include "controls/SymbolButton.h"
+#include "dialogs/datum/DatumCode.h"
 #include "dialogs/datum/DatumIds.h"
 #include "framework/Afx.h"
 
@@ -9,13 +10,10 @@ class CBenchMarkDlg : public CDialog {
 public:
     CBenchMarkDlg();
 
-    CEdit m_editSize;
-    CStatic m_stcSizeLabel;
-    CSymbolButton m_btnType;
-    CString m_strLetter;
+    // Opens with these fields instead of the defaults (before the run).
+    void SetFields(const datum::DatumFields& fields);
+
     CString m_strCode;  // set by a re-edit before the run, written on OK
-    int m_nType;
-    CString m_strSize;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -27,4 +25,12 @@ protected:
     BOOL ValidateInput();
 
     DECLARE_MESSAGE_MAP()
+
+private:
+    CEdit m_editSize;
+    CStatic m_stcSizeLabel;
+    CSymbolButton m_btnType;
+    CString m_strLetter;
+    int m_nType;
+    CString m_strSize;
 };

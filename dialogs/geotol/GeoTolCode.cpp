@@ -1,19 +1,21 @@
 #include "GeoTolCode.h"
 
+#include <vector>
+
 #include "dialogs/geotol/GeoTolIds.h"
 
 namespace geotol {
 
-const unsigned kCharacteristicSymbols[15] = {
+const unsigned kCharacteristicSymbols[kCharacteristicCount] = {
     IDB_SHAPE_NONE,           IDB_SHAPE_STRAIGHTNESS,    IDB_SHAPE_CYLINDRICITY, IDB_SHAPE_FLATNESS,
     IDB_SHAPE_LINE_PROFILE,   IDB_SHAPE_ROUNDNESS,       IDB_SHAPE_SURFACE_PROFILE,
     IDB_SHAPE_PARALLELISM,    IDB_SHAPE_POSITION,        IDB_SHAPE_TOTAL_RUNOUT, IDB_SHAPE_PERPENDICULARITY,
     IDB_SHAPE_CONCENTRICITY,  IDB_SHAPE_SYMMETRY,        IDB_SHAPE_ANGULARITY,   IDB_SHAPE_CIRCULAR_RUNOUT,
 };
-const unsigned kPrefixSymbols[3] = {IDB_SHAPE_NONE, IDB_PREFIX_DIAMETER, IDB_PREFIX_SPHERE};
-const unsigned kModifierSymbols[5] = {IDB_SHAPE_NONE, IDB_MODIFIER_CONVEX, IDB_MODIFIER_CONCAVE,
+const unsigned kPrefixSymbols[kPrefixCount] = {IDB_SHAPE_NONE, IDB_PREFIX_DIAMETER, IDB_PREFIX_SPHERE};
+const unsigned kModifierSymbols[kModifierCount] = {IDB_SHAPE_NONE, IDB_MODIFIER_CONVEX, IDB_MODIFIER_CONCAVE,
                                       IDB_MODIFIER_RIGHT_TO_LEFT, IDB_MODIFIER_LEFT_TO_RIGHT};
-const unsigned kMaterialSymbols[7] = {IDB_SHAPE_NONE,          IDB_MATERIAL_MAXIMUM, IDB_MATERIAL_PROJECTED,
+const unsigned kMaterialSymbols[kMaterialCount] = {IDB_SHAPE_NONE,          IDB_MATERIAL_MAXIMUM, IDB_MATERIAL_PROJECTED,
                                       IDB_MATERIAL_ENVELOPE,   IDB_MATERIAL_LEAST,   IDB_MATERIAL_RECIPROCITY,
                                       IDB_MATERIAL_FREE_STATE};
 
@@ -27,13 +29,19 @@ CString Number(const char* letter, int n) {
 
 }  // namespace
 
-CString BuildCode(const FrameChoice& c) {
+CString FormatCode(const GeoTolFields& c) {
     // The fields after the characteristic, left to right; the code ends with
     // "}" as soon as nothing from a field on is set.
-    const bool set[10] = {c.prefix != 0,           !c.value.IsEmpty(),       c.modifier != 0,
-                          c.material != 0,         !c.datum[0].IsEmpty(),    c.datumMaterial[0] != 0,
-                          !c.datum[1].IsEmpty(),   c.datumMaterial[1] != 0,  !c.datum[2].IsEmpty(),
-                          c.datumMaterial[2] != 0};
+    const bool set[10] = {c.prefix != 0,
+                          !c.value.IsEmpty(),
+                          c.modifier != 0,
+                          c.material != 0,
+                          !c.datums[0].letter.IsEmpty(),
+                          c.datums[0].material != 0,
+                          !c.datums[1].letter.IsEmpty(),
+                          c.datums[1].material != 0,
+                          !c.datums[2].letter.IsEmpty(),
+                          c.datums[2].material != 0};
     auto anySetFrom = [&set](int first) {
         for (int i = first; i < 10; ++i)
             if (set[i]) return true;
@@ -41,7 +49,7 @@ CString BuildCode(const FrameChoice& c) {
     };
     auto optional = [](int n, const char* letter) { return n ? Number(letter, n) : CString(); };
 
-    CString code = "{S" + (c.symbol <= 6 ? Number("F", c.symbol) : Number("L", c.symbol - 6));
+    CString code = "{S" + (c.characteristic <= 6 ? Number("F", c.characteristic) : Number("L", c.characteristic - 6));
     if (!anySetFrom(0)) return code + "*}";
     code += "*#*";
     code += optional(c.prefix, "P") + "*";
@@ -54,11 +62,77 @@ CString BuildCode(const FrameChoice& c) {
     // Each datum compartment; a datum letter keeps the material field after it.
     for (int d = 0; d < 3; ++d) {
         if (!anySetFrom(4 + 2 * d)) return code + "}";
-        code += "#*" + c.datum[d] + "*";
-        code += optional(c.datumMaterial[d], "M");
+        code += "#*" + c.datums[d].letter + "*";
+        code += optional(c.datums[d].material, "M");
         if (d < 2) code += "*";
     }
     return code + "}";
+}
+
+namespace {
+
+// A letter followed by a number 1..count-1 ("P1", "M6"), or empty for 0.
+bool ReadSlot(const CString& text, char letter, int count, int& out) {
+    if (text.IsEmpty()) {
+        out = 0;
+        return true;
+    }
+    int value;
+    if (text[0] != letter || !codes::ReadDecimal(text.Mid(1), count - 1, value) || value == 0) return false;
+    out = value;
+    return true;
+}
+
+}  // namespace
+
+codes::ReadResult ReadCode(const CString& code, GeoTolFields& out) {
+    using codes::ReadResult;
+    CString body;
+    ReadResult result = codes::CodeBody(code, "{S", body);
+    if (result != ReadResult::Ok) return result;
+    // Fields by place; the code ends with an empty piece after the last field
+    // written, or runs through the material condition of the third datum.
+    enum { kKind, kHash1, kPrefix, kValue, kModifier, kMaterial, kHash2, kDatum1, kDatumMat1, kHash3, kDatum2,
+           kDatumMat2, kHash4, kDatum3, kDatumMat3, kFullCount };
+    static const size_t kEnds[] = {kHash1 + 1, kValue + 1, kModifier + 1, kMaterial + 1, kHash2 + 1, kHash3 + 1,
+                                   kHash4 + 1, kFullCount};
+    std::vector<CString> parts = codes::SplitFields(body, '*');
+    size_t count = parts.size();
+    bool knownEnd = false;
+    for (size_t end : kEnds) knownEnd = knownEnd || end == count;
+    if (!knownEnd || (count < kFullCount && !parts.back().IsEmpty())) return ReadResult::Malformed;
+    size_t fieldCount = count == kFullCount ? count : count - 1;
+    parts.resize(kFullCount);  // the places not written read as empty
+
+    GeoTolFields fields;
+    const CString& kind = parts[kKind];
+    int number;
+    if (kind.GetLength() < 2 || !codes::ReadDecimal(kind.Mid(1), 8, number)) return ReadResult::Malformed;
+    if (kind[0] == 'F' && number <= 6)
+        fields.characteristic = number;
+    else if (kind[0] == 'L' && number >= 1)
+        fields.characteristic = 6 + number;
+    else
+        return ReadResult::Malformed;
+    for (size_t hash : {kHash1, kHash2, kHash3, kHash4})
+        if (hash < fieldCount && parts[hash] != "#") return ReadResult::Malformed;
+    fields.value = parts[kValue];
+    const size_t datumPlaces[3][2] = {{kDatum1, kDatumMat1}, {kDatum2, kDatumMat2}, {kDatum3, kDatumMat3}};
+    bool slots = ReadSlot(parts[kPrefix], 'P', kPrefixCount, fields.prefix) &&
+                 ReadSlot(parts[kModifier], 'A', kModifierCount, fields.modifier) &&
+                 ReadSlot(parts[kMaterial], 'M', kMaterialCount, fields.material);
+    for (int d = 0; d < 3 && slots; ++d) {
+        fields.datums[d].letter = parts[datumPlaces[d][0]];
+        slots = ReadSlot(parts[datumPlaces[d][1]], 'M', kMaterialCount, fields.datums[d].material);
+    }
+    if (!slots) return ReadResult::Malformed;
+    out = fields;
+    return ReadResult::Ok;
+}
+
+const char* MaterialLetter(int material) {
+    static const char* const kLetters[kMaterialCount] = {"", "M", "P", "E", "L", "R", "F"};
+    return material >= 0 && material < kMaterialCount ? kLetters[material] : "";
 }
 
 ValueTable ValueTableFor(int symbol) {

@@ -1,16 +1,32 @@
-// The geometric tolerance code "{S..." built from the choices of the frame,
-// the symbol lists of the dialog's buttons and the value table each
+// The geometric tolerance code "{S...": the frame's fields, their writer and
+// reader, the symbol lists of the dialog's buttons and the value table each
 // characteristic offers. Portable: no Win32 header, so it is tested natively.
 #pragma once
+#include "dialogs/CodeText.h"
 #include "framework/String.h"
 
 namespace geotol {
 
+// Tolerance characteristics in the order of the dialog's palette; the code
+// writes places 0-6 as F0-F6 and 7-14 as L1-L8.
+enum Characteristic {
+    kNoCharacteristic, kStraightness, kCylindricity, kFlatness, kLineProfile, kRoundness, kSurfaceProfile,
+    kParallelism, kPosition, kTotalRunout, kPerpendicularity, kConcentricity, kSymmetry, kAngularity,
+    kCircularRunout, kCharacteristicCount
+};
+// Diameter prefix of the value: 0 none, 1 diameter, 2 spherical diameter.
+const int kPrefixCount = 3;
+// Supplementary requirement: 0 none, 1 "(+)", 2 "(-)", 3 "(◁)", 4 "(▷)".
+const int kModifierCount = 5;
+// Material condition: 0 none, then the circled letters M, P, E, L, R, F.
+const int kMaterialCount = 7;
+const char* MaterialLetter(int material);  // "M" ... "F"; "" for none or out of range
+
 // Pictures of each button in palette order; index 0 is the empty picture.
-extern const unsigned kCharacteristicSymbols[15];
-extern const unsigned kPrefixSymbols[3];
-extern const unsigned kModifierSymbols[5];
-extern const unsigned kMaterialSymbols[7];
+extern const unsigned kCharacteristicSymbols[kCharacteristicCount];
+extern const unsigned kPrefixSymbols[kPrefixCount];
+extern const unsigned kModifierSymbols[kModifierCount];
+extern const unsigned kMaterialSymbols[kMaterialCount];
 
 template <class T, int N>
 constexpr int CountOf(const T (&)[N]) {
@@ -19,19 +35,27 @@ constexpr int CountOf(const T (&)[N]) {
 
 // What the frame holds, as selection indices of the lists above (0: nothing
 // chosen) and the texts as typed.
-struct FrameChoice {
-    int symbol = 0;
+struct DatumReference {
+    CString letter;
+    int material = 0;
+};
+struct GeoTolFields {
+    int characteristic = kNoCharacteristic;
     int prefix = 0;
     CString value;
     int modifier = 0;
     int material = 0;
-    CString datum[3];
-    int datumMaterial[3] = {0, 0, 0};
+    DatumReference datums[3];
 };
 
-// "{S" + F1..F6 / L1..L8, then the compartments up to the last field that is
-// set; see the definition for the exact steps.
-CString BuildCode(const FrameChoice& choice);
+// "{S<K><N>*#*[P<s>]*<value>*[A<a>]*[M<m>]*#*<datum>*[M<m>]*#*...}": "{S" +
+// F0..F6 / L1..L8, then the compartments, cut short with "}" after the last
+// field that is set; see the definition for the exact steps.
+CString FormatCode(const GeoTolFields& fields);
+
+// Fields are split at every "*", so a value or datum letter holding "*"
+// reads as Malformed (or, where the pieces happen to fit, as other fields).
+codes::ReadResult ReadCode(const CString& code, GeoTolFields& out);
 
 // The value table of a characteristic: "Shapos<number>.dat", its grades from
 // firstGrade to 12. number 0: the characteristic has no table.

@@ -3,7 +3,6 @@
 #include "dialogs/geotol/GeoTolCode.h"
 #include "dialogs/geotol/GeoTolPickerDlg.h"
 #include "dialogs/geotol/GeoTolSymbols.h"
-#include "module/DataDir.h"
 
 BEGIN_MESSAGE_MAP(CShapePositionDlg, CDialog)
     ON_BN_CLICKED(IDC_SHAPE_BROWSE, OnBrowseValue)
@@ -11,11 +10,29 @@ BEGIN_MESSAGE_MAP(CShapePositionDlg, CDialog)
 END_MESSAGE_MAP()
 
 CShapePositionDlg::CShapePositionDlg(CWnd* pParent)
-    : CDialog(IDD_SHAPE_POSITION, pParent), m_strResult("{S0*}"), m_strDatDir(GetOrmiskDataDir() + "Dat\\") {}
+    : CDialog(IDD_SHAPE_POSITION, pParent), m_strResult("{S0*}") {}
 
 CShapePositionDlg::~CShapePositionDlg() {
     // Normally gone with the window already; a dialog whose window never existed may still hold it.
     delete m_pValueDlg;
+}
+
+void CShapePositionDlg::SetDataDir(const CString& strDataDir) {
+    m_strDatDir = strDataDir + "Dat\\";
+}
+
+void CShapePositionDlg::SetFields(const geotol::GeoTolFields& fields) {
+    m_nSymbol = fields.characteristic;
+    m_nPrefix = fields.prefix;
+    m_strValue = fields.value;
+    m_nModifier = fields.modifier;
+    m_nMaterial = fields.material;
+    m_strDatum1 = fields.datums[0].letter;
+    m_strDatum2 = fields.datums[1].letter;
+    m_strDatum3 = fields.datums[2].letter;
+    m_nDatumMat1 = fields.datums[0].material;
+    m_nDatumMat2 = fields.datums[1].material;
+    m_nDatumMat3 = fields.datums[2].material;
 }
 
 void CShapePositionDlg::DoDataExchange(CDataExchange* pDX) {
@@ -109,18 +126,15 @@ void CShapePositionDlg::OnOK() {
     m_nDatumMat2 = m_btnDatumMat2.GetCurSel();
     m_nDatumMat3 = m_btnDatumMat3.GetCurSel();
 
-    geotol::FrameChoice choice;
-    choice.symbol = m_nSymbol;
-    choice.prefix = m_nPrefix;
-    choice.value = m_strValue;
-    choice.modifier = m_nModifier;
-    choice.material = m_nMaterial;
-    choice.datum[0] = m_strDatum1;
-    choice.datum[1] = m_strDatum2;
-    choice.datum[2] = m_strDatum3;
-    choice.datumMaterial[0] = m_nDatumMat1;
-    choice.datumMaterial[1] = m_nDatumMat2;
-    choice.datumMaterial[2] = m_nDatumMat3;
-    m_strResult = geotol::BuildCode(choice);
+    geotol::GeoTolFields fields;
+    fields.characteristic = m_nSymbol;
+    fields.prefix = m_nPrefix;
+    fields.value = m_strValue;
+    fields.modifier = m_nModifier;
+    fields.material = m_nMaterial;
+    fields.datums[0] = {m_strDatum1, m_nDatumMat1};
+    fields.datums[1] = {m_strDatum2, m_nDatumMat2};
+    fields.datums[2] = {m_strDatum3, m_nDatumMat3};
+    m_strResult = geotol::FormatCode(fields);
     CDialog::OnOK();
 }

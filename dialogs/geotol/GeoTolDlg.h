@@ -5,6 +5,7 @@
 // have a value table. OK writes the "{S..." code into m_strResult.
 #pragma once
 #include "controls/SymbolButton.h"
+#include "dialogs/geotol/GeoTolCode.h"
 #include "dialogs/geotol/GeoTolIds.h"
 #include "framework/Afx.h"
 
@@ -15,30 +16,13 @@ public:
     explicit CShapePositionDlg(CWnd* pParent = nullptr);
     ~CShapePositionDlg() override;
 
-    CEdit m_editValue;
-    CButton m_btnBrowse;
-    CSymbolButton m_btnSymbol;
-    CSymbolButton m_btnPrefix;
-    CSymbolButton m_btnModifier;
-    CSymbolButton m_btnMaterial;
-    CSymbolButton m_btnDatumMat3;
-    CSymbolButton m_btnDatumMat2;
-    CSymbolButton m_btnDatumMat1;
-    CString m_strDatum1;
-    CString m_strDatum2;
-    CString m_strDatum3;
-    CString m_strValue;
-    CString m_strExplain;  // exchanged with the hidden combo box; not part of the code
-    CString m_strResult;   // set by a re-edit before the run, rebuilt on OK
-    CString m_strDatDir;   // directory of the value tables, ends in a backslash
-    int m_nSymbol = 0;
-    int m_nPrefix = 0;
-    int m_nModifier = 0;
-    int m_nMaterial = 0;
-    int m_nDatumMat1 = 0;
-    int m_nDatumMat2 = 0;
-    int m_nDatumMat3 = 0;
-    CToleranceValueDlg* m_pValueDlg = nullptr;  // created on the first "...", owned
+    // The value tables are read from "Dat\" below this data directory, as
+    // the data directory discovery gives it (ends in a backslash, or empty).
+    void SetDataDir(const CString& strDataDir);
+    // Opens with the frame of a code instead of an empty one (before the run).
+    void SetFields(const geotol::GeoTolFields& fields);
+
+    CString m_strResult;  // set by a re-edit before the run, rebuilt on OK
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -54,4 +38,29 @@ protected:
     void ShowValuePicker(int nSymbol, CWnd* pTarget);
 
     DECLARE_MESSAGE_MAP()
+
+private:
+    CEdit m_editValue;
+    CButton m_btnBrowse;
+    CSymbolButton m_btnSymbol;
+    CSymbolButton m_btnPrefix;
+    CSymbolButton m_btnModifier;
+    CSymbolButton m_btnMaterial;
+    CSymbolButton m_btnDatumMat3;
+    CSymbolButton m_btnDatumMat2;
+    CSymbolButton m_btnDatumMat1;
+    CString m_strDatum1;
+    CString m_strDatum2;
+    CString m_strDatum3;
+    CString m_strValue;
+    CString m_strExplain;  // exchanged with the hidden combo box; not part of the code
+    CString m_strDatDir;   // directory of the value tables, ends in a backslash
+    int m_nSymbol = 0;
+    int m_nPrefix = 0;
+    int m_nModifier = 0;
+    int m_nMaterial = 0;
+    int m_nDatumMat1 = 0;
+    int m_nDatumMat2 = 0;
+    int m_nDatumMat3 = 0;
+    CToleranceValueDlg* m_pValueDlg = nullptr;  // created on the first "...", owned
 };

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace rough {
 
@@ -127,10 +128,41 @@ const char* ExtraSection(int kind) {
     }
 }
 
-CString FormatCode(int symbol, const CString& value1, const CString& value2) {
+CString FormatCode(const RoughFields& f) {
     CString code;
-    code.Format("{R%d*%s*%s}", symbol, static_cast<LPCSTR>(value1), static_cast<LPCSTR>(value2));
+    code.Format("{R%d*%s*%s}", f.symbol, static_cast<LPCSTR>(f.value1), static_cast<LPCSTR>(f.value2));
     return code;
+}
+
+namespace {
+
+// A value as CollectValue writes it.
+bool IsCodeValue(const CString& text) {
+    if (text.IsEmpty()) return true;
+    CString number = text;
+    if (codes::StartsWith(text, "Ry") || codes::StartsWith(text, "Rz")) {
+        number = text.Mid(2);
+        if (number.IsEmpty()) return true;  // a box without a positive number still writes the name
+    }
+    return ReadsAsPositive(number);
+}
+
+}  // namespace
+
+codes::ReadResult ReadCode(const CString& code, RoughFields& out) {
+    using codes::ReadResult;
+    CString body;
+    ReadResult result = codes::CodeBody(code, "{R", body);
+    if (result != ReadResult::Ok) return result;
+    std::vector<CString> parts = codes::SplitFields(body, '*');
+    RoughFields fields;
+    if (parts.size() != 3 || !codes::ReadDecimal(parts[0], 2, fields.symbol) || !IsCodeValue(parts[1]) ||
+        !IsCodeValue(parts[2]))
+        return ReadResult::Malformed;
+    fields.value1 = parts[1];
+    fields.value2 = parts[2];
+    out = fields;
+    return ReadResult::Ok;
 }
 
 const char* LayText(int lay) {

@@ -1,7 +1,9 @@
-// The roughness code "{R<symbol>*<value1>*<value2>}" and the texts of the
-// roughness dialog's value boxes: how a box's text becomes a value of the
-// code, and how a stored value is split back into a parameter and a text.
+// The roughness code "{R<symbol>*<value1>*<value2>}" (its fields, writer and
+// reader) and the texts of the roughness dialog's value boxes: how a box's
+// text becomes a value of the code, and how a stored value is split back
+// into a parameter and a text. Portable: no Win32 header.
 #pragma once
+#include "dialogs/CodeText.h"
 #include "framework/String.h"
 
 namespace rough {
@@ -49,7 +51,19 @@ SplitExtra SplitStoredExtra(const CString& stored);
 const char* ParamSection(int param);
 const char* ExtraSection(int kind);
 
-CString FormatCode(int symbol, const CString& value1, const CString& value2);
+// The code's fields. symbol: 0 any production method, 1 material removal
+// required, 2 material removal not permitted. A value is as the code carries
+// it: empty, or a positive number text, unprefixed for Ra and prefixed "Ry"
+// or "Rz" (a prefix alone when its box held no positive number);
+// SplitStoredValue splits it into parameter and number.
+struct RoughFields {
+    int symbol = 0;
+    CString value1, value2;
+};
+
+CString FormatCode(const RoughFields& fields);
+// A value that does not read as the dialog collects one is Malformed.
+codes::ReadResult ReadCode(const CString& code, RoughFields& out);
 
 // The lay mark written beside the symbol for lay index 0-7 ("" otherwise).
 const char* LayText(int lay);

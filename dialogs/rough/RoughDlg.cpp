@@ -36,6 +36,12 @@ CRoughSignDlg::CRoughSignDlg(CWnd* pParent)
 
 CRoughSignDlg::~CRoughSignDlg() = default;
 
+void CRoughSignDlg::SetFields(const rough::RoughFields& fields) {
+    m_nSymbol = fields.symbol;
+    m_strValue1 = fields.value1;
+    m_strValue2 = fields.value2;
+}
+
 void CRoughSignDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_Control(pDX, IDC_ROUGH_LEVEL, m_cbLevel);
     DDX_Control(pDX, IDC_ROUGH_VALUE2, m_cbValue2);
@@ -219,6 +225,10 @@ void CRoughSignDlg::DrawPreview(LPDRAWITEMSTRUCT lpDIS) {
 
 void CRoughSignDlg::OnOK() {
     CollectValues();
-    m_strCode = rough::FormatCode(m_nSymbol, m_strValue1, m_strValue2);
+    rough::RoughFields fields;
+    fields.symbol = m_nSymbol;
+    fields.value1 = m_strValue1;
+    fields.value2 = m_strValue2;
+    m_strCode = rough::FormatCode(fields);
     EndDialog(IDOK);
 }

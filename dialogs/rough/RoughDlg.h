@@ -6,6 +6,7 @@
 #pragma once
 #include <vector>
 #include "controls/SymbolButton.h"
+#include "dialogs/rough/RoughCode.h"
 #include "dialogs/rough/RoughIds.h"
 #include "framework/Afx.h"
 
@@ -14,25 +15,11 @@ public:
     explicit CRoughSignDlg(CWnd* pParent = nullptr);
     ~CRoughSignDlg() override;
 
-    CComboBox m_cbLevel;
-    CComboBox m_cbValue2;
-    CComboBox m_cbParam2;
-    CComboBox m_cbValue1;
-    CComboBox m_cbParam1;
-    CComboBox m_cbExtraValue;
-    CComboBox m_cbExtraKind;
-    CSymbolButton m_btnLay;
-    CSymbolButton m_btnSymbol;
-    CString m_strAllowance;
-    CString m_strTreatment;
-    CString m_strSampling;
-    CString m_strCode;     // set by a re-edit before the run, replaced on OK
-    CString m_strIniFile;  // the list file; none by default
-    int m_nSymbol;
-    int m_nLay;
-    CString m_strValue1;  // with its parameter prefix ("Ry6.3"; Ra has none)
-    CString m_strValue2;
-    CString m_strExtra;
+    // Opens with the symbol and the two values of a code (before the run); the
+    // values are split into parameter and number as the dialog loads them.
+    void SetFields(const rough::RoughFields& fields);
+
+    CString m_strCode;  // set by a re-edit before the run, replaced on OK
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -52,4 +39,24 @@ protected:
     void DrawPreview(LPDRAWITEMSTRUCT lpDIS);
 
     DECLARE_MESSAGE_MAP()
+
+private:
+    CComboBox m_cbLevel;
+    CComboBox m_cbValue2;
+    CComboBox m_cbParam2;
+    CComboBox m_cbValue1;
+    CComboBox m_cbParam1;
+    CComboBox m_cbExtraValue;
+    CComboBox m_cbExtraKind;
+    CSymbolButton m_btnLay;
+    CSymbolButton m_btnSymbol;
+    CString m_strAllowance;
+    CString m_strTreatment;
+    CString m_strSampling;
+    CString m_strIniFile;  // the list file; none by default
+    int m_nSymbol;
+    int m_nLay;
+    CString m_strValue1;  // with its parameter prefix ("Ry6.3"; Ra has none)
+    CString m_strValue2;
+    CString m_strExtra;
 };

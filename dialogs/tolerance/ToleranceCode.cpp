@@ -1,5 +1,7 @@
 #include "ToleranceCode.h"
 
+#include <vector>
+
 #include "ToleranceNumber.h"
 
 namespace tolerance {
@@ -45,20 +47,20 @@ CString BuildResult(const ToleranceFields& f) {
     // The label text: the dimension text first, the tolerance part last.
     result = f.prefix + f.baseSize + f.suffix;
     CString first, second;
-    const char* label = nullptr;
+    LabelCall call = LabelCall::None;
     switch (f.style) {
     case 1:
-        label = "UpDownLabel";
+        call = LabelCall::UpDownLabel;
         first = upper;
         second = lower;
         break;
     case 2:
-        label = "UpDownLabelWidthBrace";
+        call = LabelCall::UpDownLabelWidthBrace;
         first = upper;
         second = lower;
         break;
     case 4: {
-        label = "UpDownLabelWithLine";
+        call = LabelCall::UpDownLabelWithLine;
         int slash = f.tolCode.Find('/');
         if (slash >= 0) {
             first = f.tolCode.Left(slash);
@@ -69,8 +71,105 @@ CString BuildResult(const ToleranceFields& f) {
     default:
         return result + f.tolCode;
     }
-    result += CString("{") + label + "(\"" + first + "\",\"" + second + "\")}";
+    result += CString("{") + LabelCallName(call) + "(\"" + first + "\",\"" + second + "\")}";
     return result;
+}
+
+namespace {
+
+// The reader's side of the blank rule: one blank before a digit comes off.
+CString WithoutDeviationBlank(const CString& text) {
+    if (text.GetLength() >= 2 && text[0] == ' ' && IsDigit(text[1])) return text.Mid(1);
+    return text;
+}
+
+bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
+
+// The letters of a zone code before its grade ("H" of "H7", "js" of "js6").
+CString ZoneLetters(const CString& zone) {
+    int n = 0;
+    while (n < zone.GetLength() && ((zone[n] >= 'a' && zone[n] <= 'z') || IsUpper(zone[n]))) ++n;
+    return zone.Left(n);
+}
+
+}  // namespace
+
+codes::ReadResult ReadCode(const CString& code, ToleranceFields& out) {
+    using codes::ReadResult;
+    CString body;
+    ReadResult result = codes::CodeBody(code, "{T", body);
+    if (result != ReadResult::Ok) return result;
+    std::vector<CString> parts = codes::SplitFields(body, '*');
+    ToleranceFields fields;
+    if (parts.size() != 5 || !codes::ReadDecimal(parts[0], 4, fields.style) || parts[1].IsEmpty() ||
+        (parts[2].IsEmpty() && fields.style != 1))
+        return ReadResult::Malformed;
+    fields.baseSize = parts[1];
+    fields.tolCode = parts[2];
+    fields.upper = WithoutDeviationBlank(parts[3]);
+    fields.lower = WithoutDeviationBlank(parts[4]);
+    out = fields;
+    return ReadResult::Ok;
+}
+
+const char* LabelCallName(LabelCall call) {
+    switch (call) {
+    case LabelCall::UpDownLabel:
+        return "UpDownLabel";
+    case LabelCall::UpDownLabelWidthBrace:
+        return "UpDownLabelWidthBrace";
+    case LabelCall::UpDownLabelWithLine:
+        return "UpDownLabelWithLine";
+    default:
+        return "";
+    }
+}
+
+codes::ReadResult ReadLabel(const CString& label, ToleranceLabelFields& out) {
+    using codes::ReadResult;
+    if (codes::FamilyOf(label) != codes::Family::ToleranceLabel) return ReadResult::WrongFamily;
+    if (label.IsEmpty()) return ReadResult::Malformed;
+    ToleranceLabelFields fields;
+    int start = codes::FindChars(label, "{UpDownLabel");
+    if (start < 0) {
+        fields.text = label;
+        out = fields;
+        return ReadResult::Ok;
+    }
+    int open = -1;
+    for (LabelCall call : {LabelCall::UpDownLabel, LabelCall::UpDownLabelWidthBrace, LabelCall::UpDownLabelWithLine}) {
+        CString opening = CString("{") + LabelCallName(call) + "(\"";
+        if (codes::FindChars(label, opening, start) == start) {
+            fields.call = call;
+            open = start + opening.GetLength();
+        }
+    }
+    const char kClosing[] = "\")}";
+    int closing = label.GetLength() - (sizeof kClosing - 1);
+    int comma = open < 0 ? -1 : codes::FindChars(label, "\",\"", open);
+    if (start == 0 || comma < 0 || comma + 3 > closing || codes::FindChars(label, kClosing, closing) != closing)
+        return ReadResult::Malformed;
+    fields.text = label.Left(start);
+    fields.first = label.Mid(open, comma - open);
+    fields.second = label.Mid(comma + 3, closing - comma - 3);
+    if (fields.call != LabelCall::UpDownLabelWithLine) {  // deviations, not the halves of a fit
+        fields.first = WithoutDeviationBlank(fields.first);
+        fields.second = WithoutDeviationBlank(fields.second);
+    }
+    out = fields;
+    return ReadResult::Ok;
+}
+
+int TypeForCode(const ToleranceFields& fields, const std::function<bool(int type)>& layoutHolds) {
+    const CString& code = fields.tolCode;
+    if (fields.style < 3) return !code.IsEmpty() && IsUpper(code[0]) ? kHoleZone : kShaftZone;
+    int slash = code.Find('/');
+    CString hole = slash < 0 ? code : code.Left(slash), shaft = slash < 0 ? CString() : code.Mid(slash + 1);
+    if (ZoneLetters(hole) == "H") return kHoleBasisFit;
+    if (ZoneLetters(shaft) == "h") return kShaftBasisFit;
+    for (int type : {kHoleBasisFit, kShaftBasisFit})
+        if (layoutHolds(type)) return type;
+    return kHoleBasisFit;
 }
 
 }  // namespace tolerance

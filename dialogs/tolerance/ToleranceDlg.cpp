@@ -6,7 +6,6 @@
 #include "dialogs/tolerance/ToleranceFit.h"
 #include "dialogs/tolerance/ToleranceLayout.h"
 #include "dialogs/tolerance/ToleranceSize.h"
-#include "module/DataDir.h"
 
 namespace {
 
@@ -86,10 +85,19 @@ END_MESSAGE_MAP()
 CToleranceDlg::CToleranceDlg(CWnd* pParent)
     : CDialog(IDD_TOLERANCE, pParent), m_nMode(0), m_nStyle(0), m_nTolType(0), m_dBaseSize(0.0) {
     for (int i = 0; i < TOLERANCE_STYLE_COUNT; ++i) m_nStyleIds[i] = IDC_TOLERANCE_STYLE_FIRST + i;
-    SetDataDir(GetOrmiskDataDir());
+    m_szIniPath[0] = m_szTablePath[0] = '\0';
 }
 
 CToleranceDlg::~CToleranceDlg() = default;
+
+void CToleranceDlg::SetFields(const tolerance::ToleranceFields& fields) {
+    m_nStyle = fields.style;
+    m_strBaseSize = fields.baseSize;
+    m_strTolCode = fields.tolCode;
+    m_strUpper = fields.upper;
+    m_strLower = fields.lower;
+    m_bFromFields = true;
+}
 
 void CToleranceDlg::SetDataDir(const CString& strDataDir) {
     ComposePath(m_szIniPath, sizeof m_szIniPath, strDataDir, kIniName);
@@ -128,6 +136,15 @@ BOOL CToleranceDlg::OnInitDialog() {
     // Loading the layout chooses a code from the grid; the opening shows the
     // members' own texts instead.
     CString strCode = m_strTolCode, strUpper = m_strUpper, strLower = m_strLower;
+    if (m_bFromFields) {
+        // The layout of the fields' size band and of the type their code's shape gives.
+        m_dBaseSize = tolerance::ReadBaseSize(m_strBaseSize);
+        tolerance::ToleranceFields fields;
+        fields.style = m_nStyle;
+        fields.tolCode = m_strTolCode;
+        m_nTolType = tolerance::TypeForCode(fields, [&](int type) { return LayoutHolds(type, strCode); });
+        m_bHoldDeviations = true;
+    }
     m_cbType.SetCurSel(m_nTolType);
     m_grid.SetCellWidth(kCellWidth);
     OnSelEndOkType();
@@ -137,6 +154,7 @@ BOOL CToleranceDlg::OnInitDialog() {
     UpdateData(FALSE);
     OnChangeCode();
     OnChangeBaseSize();
+    m_bHoldDeviations = false;
     for (int i = 0; i < TOLERANCE_STYLE_COUNT; ++i) {
         HANDLE image = ::LoadImageA(AfxGetResourceHandle(), MAKEINTRESOURCEA(IDB_TOLERANCE_STYLE_FIRST + i),
                                     IMAGE_BITMAP, 0, 0, LR_LOADMAP3DCOLORS | LR_LOADTRANSPARENT);
@@ -200,12 +218,26 @@ BOOL CToleranceDlg::LoadLayoutSection(int nType) {
     return TRUE;
 }
 
+bool CToleranceDlg::LayoutHolds(int nType, const CString& code) {
+    CString section = tolerance::LayoutSectionName(nType, m_dBaseSize);
+    ProfileLayout keys(m_szIniPath);
+    std::vector<char> text = ReadProfileSection(section, m_szIniPath);
+    tolerance::SectionLayoutSource source(section, text.data(), static_cast<int>(text.size()), keys);
+    tolerance::LayoutShape shape;
+    if (tolerance::ReadLayoutShape(source, section, &shape) != tolerance::LayoutStatus::Ok) return false;
+    bool holds = false;
+    tolerance::ForEachLayoutCell(source, section, shape,
+                                 [&](const tolerance::LayoutCell& cell) { holds = holds || code == cell.text; });
+    return holds;
+}
+
 // ---------------------------------------------------------------- deviations
 
 // Every caller has just taken the code from its field, so only the two
 // deviation fields are written: a keystroke reads one field and writes
 // those that changed.
 void CToleranceDlg::UpdateDeviations() {
+    if (m_bHoldDeviations) return;
     tolerance::Lookup result =
         tolerance::DeviationTexts(m_szTablePath, m_strTolCode, m_dBaseSize, &m_strUpper, &m_strLower);
     if (result == tolerance::Lookup::CannotOpen) {

@@ -5,6 +5,7 @@
 // replace them while the dialog runs.
 #pragma once
 #include "controls/FitGrid.h"
+#include "dialogs/tolerance/ToleranceCode.h"
 #include "dialogs/tolerance/ToleranceIds.h"
 #include "framework/Afx.h"
 
@@ -13,26 +14,17 @@ public:
     explicit CToleranceDlg(CWnd* pParent = nullptr);
     ~CToleranceDlg() override;
 
-    // Both data paths below another data directory (the export for the
-    // product-data host, the CAD host's Common Files directory).
+    // Both data paths below the data directory the opener found; no file is
+    // read before one is set.
     void SetDataDir(const CString& strDataDir);
+    // Opens with a tolerance code's fields (before the run): its style, size,
+    // code and deviations, the type its code's shape gives, the grid on its
+    // cell. Its own deviations are shown, not looked up.
+    void SetFields(const tolerance::ToleranceFields& fields);
 
     int m_nMode;  // 0: tolerance code, 1: label text with the basic size
-    CComboBox m_cbType;
-    CFitGrid m_grid;
-    CString m_strTolCode;
     CString m_strBaseSize;
-    CString m_strLower;
-    CString m_strSuffix;
-    CString m_strPrefix;
-    CString m_strUpper;
     CString m_strResult;  // written on OK
-    char m_szTablePath[256];
-    int m_nStyleIds[TOLERANCE_STYLE_COUNT];
-    int m_nStyle;
-    int m_nTolType;
-    char m_szIniPath[260];
-    double m_dBaseSize;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -64,8 +56,26 @@ private:
     // Loads the layout section of the selected type and the current size band;
     // false (after message A or B) if it has none.
     BOOL LoadLayoutSection(int nType);
+    // Whether the layout of a type at the current size band has a cell `code`.
+    bool LayoutHolds(int nType, const CString& code);
+
+    CComboBox m_cbType;
+    CFitGrid m_grid;
+    CString m_strTolCode;
+    CString m_strLower;
+    CString m_strSuffix;
+    CString m_strPrefix;
+    CString m_strUpper;
+    char m_szTablePath[256];
+    int m_nStyleIds[TOLERANCE_STYLE_COUNT];
+    int m_nStyle;
+    int m_nTolType;
+    char m_szIniPath[260];
+    double m_dBaseSize;
     CBitmap m_bmpStyle[TOLERANCE_STYLE_COUNT];
     int m_nTipRow = -1;  // the grid cell whose tooltip is shown
     int m_nTipCol = -1;
     CString m_strTip;
+    bool m_bFromFields = false;       // SetFields ran: the opening shows them
+    bool m_bHoldDeviations = false;   // while opening from fields: no lookup writes the deviations
 };

@@ -1,5 +1,6 @@
-// The welding code "{WH<n>*}": n is the chosen symbol's place in the palette.
+// The welding code "{WH<n>*}": its field, its writer and its reader. Portable.
 #pragma once
+#include "dialogs/CodeText.h"
 #include "framework/String.h"
 
 namespace welding {
@@ -7,6 +8,11 @@ namespace welding {
 // Number of symbols in the palette; the code numbers them from 1, 0 is no choice.
 const int kSymbolCount = 51;
 
-CString FormatCode(int number);
+struct WeldingFields {
+    int symbol = 0;  // the symbol's place in the palette, 1-51; 0 for none chosen
+};
+
+CString FormatCode(const WeldingFields& fields);
+codes::ReadResult ReadCode(const CString& code, WeldingFields& out);
 
 }  // namespace welding

@@ -23,6 +23,8 @@ void CWeldingDlg::UpdateControls() {
 
 void CWeldingDlg::OnOK() {
     if (!UpdateData(TRUE)) return;
-    m_strCode = welding::FormatCode(m_btnSymbol.GetCurSel() + 1);  // 0 when nothing is chosen
+    welding::WeldingFields fields;
+    fields.symbol = m_btnSymbol.GetCurSel() + 1;  // 0 when nothing is chosen
+    m_strCode = welding::FormatCode(fields);
     EndDialog(IDOK);
 }

@@ -2,6 +2,7 @@
 // the code carries the number of the chosen symbol.
 #pragma once
 #include "controls/SymbolButton.h"
+#include "dialogs/welding/WeldingCode.h"
 #include "dialogs/welding/WeldingIds.h"
 #include "framework/Afx.h"
 
@@ -9,9 +10,10 @@ class CWeldingDlg : public CDialog {
 public:
     CWeldingDlg() : CDialog(IDD_WELDING) {}
 
-    CSymbolButton m_btnSymbol;
+    // Opens with this symbol chosen (before the run).
+    void SetFields(const welding::WeldingFields& fields) { m_nSymbol = fields.symbol - 1; }
+
     CString m_strCode;  // written on OK
-    int m_nSymbol = 0;  // index shown when the dialog opens
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -20,4 +22,8 @@ protected:
     void UpdateControls();
 
     DECLARE_MESSAGE_MAP()
+
+private:
+    CSymbolButton m_btnSymbol;
+    int m_nSymbol = 0;  // index shown when the dialog opens
 };

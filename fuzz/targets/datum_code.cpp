@@ -2,12 +2,12 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "module/CodeReader.h"
+#include "dialogs/datum/DatumCode.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CString text(reinterpret_cast<const char*>(data), static_cast<int>(size > 4096 ? 4096 : size));
-    codes::DatumFields f;
-    if (codes::ReadDatum(text, f) == codes::ReadResult::Ok &&
+    datum::DatumFields f;
+    if (datum::ReadCode(text, f) == codes::ReadResult::Ok &&
         (f.type < 0 || f.type > 5 || f.letter.IsEmpty() || f.letter[0] < 'A' || f.letter[0] > 'Z'))
         __builtin_trap();
     return 0;

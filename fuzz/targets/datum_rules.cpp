@@ -22,11 +22,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if ((check == datum::LetterCheck::Empty) != letter.IsEmpty()) abort();
     (void)datum::SizeLabel(type);
     bool takesSize = datum::TakesSize(type);
-    int written = type;
-    CString sizeText = sizeField;
-    datum::WriteTargetAsType3(written, sizeText);
-    if (!(written == type || (written == 3 && takesSize))) abort();
-    CString code = datum::FormatCode(written, letter, sizeText);
+    datum::DatumFields fields;
+    fields.type = type;
+    fields.letter = letter;
+    fields.size = sizeField;
+    CString code = datum::FormatCode(fields);
+    // Targets 4 and 5 are written as type 3 with the diameter sign before the size.
+    int written = takesSize ? 3 : type;
+    CString sizeText = type == 4 ? "%%c" + sizeField : type == 5 ? "S%%c" + sizeField : sizeField;
     CString expected;
     expected.Format("{B%d*", written);
     expected += letter + "*" + sizeText + "}";

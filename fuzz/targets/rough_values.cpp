@@ -35,7 +35,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     model.value2 = split.value;
     model.sampling = parts2.value;
     model.treatment = parts2.level;
-    model.allowance = rough::FormatCode(split.param, model.value1, model.value2);
+    rough::RoughFields fields;
+    fields.symbol = split.param;
+    fields.value1 = model.value1;
+    fields.value2 = model.value2;
+    model.allowance = rough::FormatCode(fields);
     model.symbol = size > 0 ? data[0] % 4 : 1;
     model.lay = size > 1 ? data[1] % 10 - 1 : 0;
     int width = size > 2 ? data[2] : 94, height = size > 3 ? data[3] : 42;

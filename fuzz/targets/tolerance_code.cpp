@@ -2,12 +2,12 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "module/CodeReader.h"
+#include "dialogs/tolerance/ToleranceCode.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CString text(reinterpret_cast<const char*>(data), static_cast<int>(size > 4096 ? 4096 : size));
-    codes::ToleranceFields f;
-    if (codes::ReadTolerance(text, f) == codes::ReadResult::Ok && (f.style < 0 || f.style > 4 || f.baseSize.IsEmpty()))
+    tolerance::ToleranceFields f;
+    if (tolerance::ReadCode(text, f) == codes::ReadResult::Ok && (f.style < 0 || f.style > 4 || f.baseSize.IsEmpty()))
         __builtin_trap();
     return 0;
 }

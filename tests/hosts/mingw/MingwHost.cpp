@@ -20,8 +20,8 @@ int main() {
         std::puts("FAIL: EditDimensionCode gave null");
         return 1;
     }
-    codes::WeldingFields fields;
-    bool read = codes::ReadWelding(CString(block), fields) == codes::ReadResult::Ok;
+    welding::WeldingFields fields;
+    bool read = welding::ReadCode(CString(block), fields) == codes::ReadResult::Ok;
     bool freed = HeapFree(GetProcessHeap(), 0, block) != 0;
     if (!read || fields.symbol != 12 || !freed) {
         std::printf("FAIL: read %d, symbol %d, freed %d\n", read, fields.symbol, freed);

@@ -1,5 +1,6 @@
 // Codes read back into their fields: the forms the dialogs write, codes built
-// by the dialogs' own builders, and texts each reader must refuse.
+// by the dialogs' own writers (read back, they write the same code again),
+// and texts each reader must refuse. Built from the host's reader sources only.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -33,7 +34,7 @@ ReadResult ReadKeeping(ReadResult (*read)(const CString&, Fields&), const char* 
 }
 
 // Compares a read frame with the one expected, field by field, so a failure names the field.
-void ExpectFrame(const codes::GeometricToleranceFields& want, const codes::GeometricToleranceFields& got,
+void ExpectFrame(const geotol::GeoTolFields& want, const geotol::GeoTolFields& got,
                  const CString& code) {
     EXPECT_EQ(want.characteristic, got.characteristic) << code;
     EXPECT_EQ(want.prefix, got.prefix) << code;
@@ -47,10 +48,10 @@ void ExpectFrame(const codes::GeometricToleranceFields& want, const codes::Geome
 }
 
 void ExpectTolerance(int style, const char* size, const char* zone, const char* upper, const char* lower,
-                     const codes::ToleranceFields& got, const CString& code) {
+                     const tolerance::ToleranceFields& got, const CString& code) {
     EXPECT_EQ(style, got.style) << code;
     EXPECT_STREQ(size, got.baseSize) << code;
-    EXPECT_STREQ(zone, got.code) << code;
+    EXPECT_STREQ(zone, got.tolCode) << code;
     EXPECT_STREQ(upper, got.upper) << code;
     EXPECT_STREQ(lower, got.lower) << code;
 }
@@ -83,8 +84,8 @@ TEST(CodeReaderTest, DatumCodes) {
         {"{B3*A*5*6}", 3, "A", "5*6"},   {"{B3*C中*尺寸}}", 3, "C中", "尺寸}"},
     };
     for (auto& c : cases) {
-        codes::DatumFields f;
-        ASSERT_EQ(ReadResult::Ok, codes::ReadDatum(c.code, f)) << c.code;
+        datum::DatumFields f;
+        ASSERT_EQ(ReadResult::Ok, datum::ReadCode(c.code, f)) << c.code;
         EXPECT_EQ(c.type, f.type) << c.code;
         EXPECT_STREQ(c.letter, f.letter) << c.code;
         EXPECT_STREQ(c.size, f.size) << c.code;
@@ -97,13 +98,15 @@ TEST(CodeReaderTest, DatumFieldsSurviveTheDialogsBuilder) {
     for (int type = 0; type < datum::kTypeCount; ++type) {
         for (const char* letter : letters) {
             for (const char* size : sizes) {
+                datum::DatumFields in;
+                in.type = type;
+                in.letter = letter;
+                in.size = size;
+                CString code = datum::FormatCode(in);
+                datum::DatumFields f;
+                ASSERT_EQ(ReadResult::Ok, datum::ReadCode(code, f)) << code;
+                EXPECT_STREQ(code, datum::FormatCode(f));
                 if (type == 3 && strncmp(size, "%%c", 3) == 0) continue;  // reads as a circular target
-                int written = type;
-                CString writtenSize = size;
-                datum::WriteTargetAsType3(written, writtenSize);
-                CString code = datum::FormatCode(written, letter, writtenSize);
-                codes::DatumFields f;
-                ASSERT_EQ(ReadResult::Ok, codes::ReadDatum(code, f)) << code;
                 EXPECT_EQ(type, f.type) << code;
                 EXPECT_STREQ(letter, f.letter) << code;
                 EXPECT_STREQ(size, f.size) << code;
@@ -114,59 +117,48 @@ TEST(CodeReaderTest, DatumFieldsSurviveTheDialogsBuilder) {
 
 TEST(CodeReaderTest, WeldingCodesFromTheDialogsBuilder) {
     for (int n = 0; n <= welding::kSymbolCount; ++n) {
-        codes::WeldingFields f;
-        CString code = welding::FormatCode(n);
-        ASSERT_EQ(ReadResult::Ok, codes::ReadWelding(code, f)) << code;
+        welding::WeldingFields f;
+        CString code = welding::FormatCode(welding::WeldingFields{n});
+        ASSERT_EQ(ReadResult::Ok, welding::ReadCode(code, f)) << code;
         EXPECT_EQ(n, f.symbol) << code;
     }
 }
 
 TEST(CodeReaderTest, RoughnessCodes) {
-    using P = codes::RoughnessParameter;
-    struct { const char* code; int symbol; P p1; const char* v1; P p2; const char* v2; } cases[] = {
-        {"{R1*3.2*}", 1, P::Ra, "3.2", P::None, ""},
-        {"{R0*Rz6.3*}", 0, P::Rz, "6.3", P::None, ""},
-        {"{R1**}", 1, P::None, "", P::None, ""},
-        {"{R2*Ry12.5*Rz0.8}", 2, P::Ry, "12.5", P::Rz, "0.8"},
-        {"{R1*Ry*}", 1, P::Ry, "", P::None, ""},  // Ry chosen, no positive number typed
-        {"{R1* .5x*+3}", 1, P::Ra, " .5x", P::Ra, "+3"},
-        {"{R1*3.2}*}", 1, P::Ra, "3.2}", P::None, ""},
+    // Values as the code carries them; the parameter is their prefix.
+    struct { const char* code; int symbol; const char* v1; const char* v2; } cases[] = {
+        {"{R1*3.2*}", 1, "3.2", ""},      {"{R0*Rz6.3*}", 0, "Rz6.3", ""},
+        {"{R1**}", 1, "", ""},            {"{R2*Ry12.5*Rz0.8}", 2, "Ry12.5", "Rz0.8"},
+        {"{R1*Ry*}", 1, "Ry", ""},  // Ry chosen, no positive number typed
+        {"{R1* .5x*+3}", 1, " .5x", "+3"}, {"{R1*3.2}*}", 1, "3.2}", ""},
     };
     for (auto& c : cases) {
-        codes::RoughnessFields f;
-        ASSERT_EQ(ReadResult::Ok, codes::ReadRoughness(c.code, f)) << c.code;
+        rough::RoughFields f;
+        ASSERT_EQ(ReadResult::Ok, rough::ReadCode(c.code, f)) << c.code;
         EXPECT_EQ(c.symbol, f.symbol) << c.code;
-        EXPECT_EQ(c.p1, f.first.parameter) << c.code;
-        EXPECT_STREQ(c.v1, f.first.number) << c.code;
-        EXPECT_EQ(c.p2, f.second.parameter) << c.code;
-        EXPECT_STREQ(c.v2, f.second.number) << c.code;
+        EXPECT_STREQ(c.v1, f.value1) << c.code;
+        EXPECT_STREQ(c.v2, f.value2) << c.code;
     }
 }
 
-// Value box texts collected and formatted by the roughness dialog's own functions.
+// Value box texts collected and written by the roughness dialog's own functions.
 TEST(CodeReaderTest, RoughnessFieldsSurviveTheDialogsBuilder) {
-    using P = codes::RoughnessParameter;
-    const P params[] = {P::Ra, P::Ry, P::Rz};
-    struct { const char* typed; const char* number; } values[] = {
-        {"3.2", "3.2"}, {"0.012", "0.012"}, {"12.5*5", "12.5"}, {" +6.3", " +6.3"}, {"abc", ""}, {"*3.2", ""}, {"", ""},
-    };
+    const char* typed[] = {"3.2", "0.012", "12.5*5", " +6.3", "abc", "*3.2", ""};
     for (int symbol = 0; symbol < 3; ++symbol) {
         for (int param = rough::kRa; param <= rough::kRz; ++param) {
-            for (auto& v : values) {
-                CString first = rough::CollectValue(v.typed, param, "");
-                CString second = rough::CollectValue(v.typed, rough::kRz - param, "");
-                CString code = rough::FormatCode(symbol, first, second);
-                codes::RoughnessFields f;
-                ASSERT_EQ(ReadResult::Ok, codes::ReadRoughness(code, f)) << code;
+            for (const char* text : typed) {
+                rough::RoughFields in;
+                in.symbol = symbol;
+                in.value1 = rough::CollectValue(text, param, "");
+                in.value2 = rough::CollectValue(text, rough::kRz - param, "");
+                CString code = rough::FormatCode(in);
+                rough::RoughFields f;
+                ASSERT_EQ(ReadResult::Ok, rough::ReadCode(code, f)) << code;
                 EXPECT_EQ(symbol, f.symbol) << code;
-                // An empty Ra value is no value at all; Ry and Rz keep their name.
-                bool none = *v.number == 0 && param == rough::kRa;
-                EXPECT_EQ(none ? P::None : params[param], f.first.parameter) << code;
-                EXPECT_STREQ(v.number, f.first.number) << code;
-                EXPECT_EQ(*v.number == 0 && param == rough::kRz ? P::None : params[rough::kRz - param],
-                          f.second.parameter)
-                    << code;
-                EXPECT_STREQ(v.number, f.second.number) << code;
+                EXPECT_STREQ(in.value1, f.value1) << code;
+                EXPECT_STREQ(in.value2, f.value2) << code;
+                // The dialog splits a stored value back into its parameter list and box.
+                EXPECT_EQ(param, rough::SplitStoredValue(f.value1, "").param) << code;
             }
         }
     }
@@ -176,27 +168,21 @@ TEST(CodeReaderTest, RoughnessFieldsSurviveTheDialogsBuilder) {
 // the code is cut short after the last one set and must still read back whole.
 TEST(CodeReaderTest, GeometricToleranceFieldsSurviveTheDialogsBuilder) {
     for (int mask = 0; mask < 1 << 10; ++mask) {
-        geotol::FrameChoice in;
-        in.symbol = mask % codes::kCharacteristicCount;
+        geotol::GeoTolFields in;
+        in.characteristic = mask % geotol::kCharacteristicCount;
         if (mask & 1) in.prefix = 1 + mask / 512;
         if (mask & 2) in.value = "0.05";
         if (mask & 4) in.modifier = 1 + mask % 4;
         if (mask & 8) in.material = 1 + mask % 6;
         for (int d = 0; d < 3; ++d) {
-            if (mask & (16 << (2 * d))) in.datum[d] = CString(static_cast<char>('A' + d));
-            if (mask & (32 << (2 * d))) in.datumMaterial[d] = 1 + (mask + d) % 6;
+            if (mask & (16 << (2 * d))) in.datums[d].letter = CString(static_cast<char>('A' + d));
+            if (mask & (32 << (2 * d))) in.datums[d].material = 1 + (mask + d) % 6;
         }
-        CString code = geotol::BuildCode(in);
-        codes::GeometricToleranceFields f;
-        ASSERT_EQ(ReadResult::Ok, codes::ReadGeometricTolerance(code, f)) << code;
-        codes::GeometricToleranceFields want;
-        want.characteristic = in.symbol;
-        want.prefix = in.prefix;
-        want.value = in.value;
-        want.modifier = in.modifier;
-        want.material = in.material;
-        for (int d = 0; d < 3; ++d) want.datums[d] = {in.datum[d], in.datumMaterial[d]};
-        ExpectFrame(want, f, code);
+        CString code = geotol::FormatCode(in);
+        geotol::GeoTolFields f;
+        ASSERT_EQ(ReadResult::Ok, geotol::ReadCode(code, f)) << code;
+        ExpectFrame(in, f, code);
+        EXPECT_STREQ(code, geotol::FormatCode(f));
     }
 }
 
@@ -209,24 +195,24 @@ TEST(CodeReaderTest, GeometricToleranceCodes) {
         int modifier, material;
         Datum datums[3];
     } cases[] = {
-        {"{SF0*}", codes::kNoCharacteristic, 0, "", 0, 0, {}},
-        {"{SF3*#**0.05*}", codes::kFlatness, 0, "0.05", 0, 0, {}},
-        {"{SL2*#*P1*0.1**M1*#*A**#*B**}", codes::kPosition, 1, "0.1", 0, 1, {{"A", 0}, {"B", 0}, {"", 0}}},
-        {"{SL4*#**0.02***#*A**}", codes::kPerpendicularity, 0, "0.02", 0, 0, {{"A", 0}}},
-        {"{SL1*#**0.01***#*C*M1*}", codes::kParallelism, 0, "0.01", 0, 0, {{"C", 1}}},
-        {"{SF0*#*****#*A**}", codes::kNoCharacteristic, 0, "", 0, 0, {{"A", 0}}},
-        {"{SF0*#*****#***#***#**M3}", codes::kNoCharacteristic, 0, "", 0, 0, {{"", 0}, {"", 0}, {"", 3}}},
-        {"{SF0*#*P2*}", codes::kNoCharacteristic, 2, "", 0, 0, {}},
-        {"{SL8*#**0.1*A4*}", codes::kCircularRunout, 0, "0.1", 4, 0, {}},
-        {"{SF6*#*P2*SR5*A3*M6*#*A*M2*#*B*M4*#*C*M5}", codes::kSurfaceProfile, 2, "SR5", 3, 6,
+        {"{SF0*}", geotol::kNoCharacteristic, 0, "", 0, 0, {}},
+        {"{SF3*#**0.05*}", geotol::kFlatness, 0, "0.05", 0, 0, {}},
+        {"{SL2*#*P1*0.1**M1*#*A**#*B**}", geotol::kPosition, 1, "0.1", 0, 1, {{"A", 0}, {"B", 0}, {"", 0}}},
+        {"{SL4*#**0.02***#*A**}", geotol::kPerpendicularity, 0, "0.02", 0, 0, {{"A", 0}}},
+        {"{SL1*#**0.01***#*C*M1*}", geotol::kParallelism, 0, "0.01", 0, 0, {{"C", 1}}},
+        {"{SF0*#*****#*A**}", geotol::kNoCharacteristic, 0, "", 0, 0, {{"A", 0}}},
+        {"{SF0*#*****#***#***#**M3}", geotol::kNoCharacteristic, 0, "", 0, 0, {{"", 0}, {"", 0}, {"", 3}}},
+        {"{SF0*#*P2*}", geotol::kNoCharacteristic, 2, "", 0, 0, {}},
+        {"{SL8*#**0.1*A4*}", geotol::kCircularRunout, 0, "0.1", 4, 0, {}},
+        {"{SF6*#*P2*SR5*A3*M6*#*A*M2*#*B*M4*#*C*M5}", geotol::kSurfaceProfile, 2, "SR5", 3, 6,
          {{"A", 2}, {"B", 4}, {"C", 5}}},
         // "#" and "}" in typed texts are copied into the code and read back.
-        {"{SL6*#**#1}***#*}**}", codes::kSymmetry, 0, "#1}", 0, 0, {{"}", 0}}},
+        {"{SL6*#**#1}***#*}**}", geotol::kSymmetry, 0, "#1}", 0, 0, {{"}", 0}}},
     };
     for (auto& c : cases) {
-        codes::GeometricToleranceFields f;
-        ASSERT_EQ(ReadResult::Ok, codes::ReadGeometricTolerance(c.code, f)) << c.code;
-        codes::GeometricToleranceFields want;
+        geotol::GeoTolFields f;
+        ASSERT_EQ(ReadResult::Ok, geotol::ReadCode(c.code, f)) << c.code;
+        geotol::GeoTolFields want;
         want.characteristic = c.characteristic;
         want.prefix = c.prefix;
         want.value = c.value;
@@ -249,8 +235,8 @@ TEST(CodeReaderTest, ToleranceCodes) {
         {"{T4*50*H8/f7* 0.064* 0.025}", 4, "50", "H8/f7", "0.064", "0.025"},
     };
     for (auto& c : cases) {
-        codes::ToleranceFields f;
-        ASSERT_EQ(ReadResult::Ok, codes::ReadTolerance(c.code, f)) << c.code;
+        tolerance::ToleranceFields f;
+        ASSERT_EQ(ReadResult::Ok, tolerance::ReadCode(c.code, f)) << c.code;
         ExpectTolerance(c.style, c.size, c.zone, c.upper, c.lower, f, c.code);
     }
 }
@@ -262,7 +248,7 @@ TEST(CodeReaderTest, ToleranceFieldsSurviveTheDialogsBuilder) {
         {1, "120", "h6", "0", ".5"},          {2, "8", "h7", "0", "-0.022"},         {3, "30", "H7/g6", "+0.041", "12."},
         {4, "50", "H8/f7", "+0.064", "0.025"}, {4, "50", "H8", "", ""},               {0, "M30深", "6H", "中", "-"},
     };
-    using L = codes::LabelCall;
+    using L = tolerance::LabelCall;
     const L calls[] = {L::None, L::UpDownLabel, L::UpDownLabelWidthBrace, L::None, L::UpDownLabelWithLine};
     for (auto& c : cases) {
         tolerance::ToleranceFields in;
@@ -276,14 +262,15 @@ TEST(CodeReaderTest, ToleranceFieldsSurviveTheDialogsBuilder) {
         ASSERT_EQ(tolerance::FieldProblem::None, tolerance::CheckFields(in)) << c.size << c.zone;
 
         CString code = tolerance::BuildResult(in);
-        codes::ToleranceFields f;
-        ASSERT_EQ(ReadResult::Ok, codes::ReadTolerance(code, f)) << code;
+        tolerance::ToleranceFields f;
+        ASSERT_EQ(ReadResult::Ok, tolerance::ReadCode(code, f)) << code;
         ExpectTolerance(c.style, c.size, c.zone, c.upper, c.lower, f, code);
+        EXPECT_STREQ(code, tolerance::BuildResult(f));
 
         in.mode = 1;
         CString label = tolerance::BuildResult(in);
-        codes::ToleranceLabelFields l;
-        ASSERT_EQ(ReadResult::Ok, codes::ReadToleranceLabel(label, l)) << label;
+        tolerance::ToleranceLabelFields l;
+        ASSERT_EQ(ReadResult::Ok, tolerance::ReadLabel(label, l)) << label;
         EXPECT_EQ(calls[c.style], l.call) << label;
         bool plain = calls[c.style] == L::None;
         EXPECT_STREQ(CString("2-") + c.size + "深10" + (plain ? c.zone : ""), l.text) << label;
@@ -301,7 +288,7 @@ TEST(CodeReaderTest, ToleranceFieldsSurviveTheDialogsBuilder) {
 }
 
 TEST(CodeReaderTest, ToleranceLabels) {
-    using L = codes::LabelCall;
+    using L = tolerance::LabelCall;
     struct { const char* label; const char* text; L call; const char* first; const char* second; } cases[] = {
         {"Φ30H7", "Φ30H7", L::None, "", ""},
         {"Φ30H7/g6", "Φ30H7/g6", L::None, "", ""},
@@ -312,8 +299,8 @@ TEST(CodeReaderTest, ToleranceLabels) {
         {"2-M30深{UpDownLabelWithLine(\"H7\",\"g6/x\")}", "2-M30深", L::UpDownLabelWithLine, "H7", "g6/x"},
     };
     for (auto& c : cases) {
-        codes::ToleranceLabelFields f;
-        ASSERT_EQ(ReadResult::Ok, codes::ReadToleranceLabel(c.label, f)) << c.label;
+        tolerance::ToleranceLabelFields f;
+        ASSERT_EQ(ReadResult::Ok, tolerance::ReadLabel(c.label, f)) << c.label;
         EXPECT_STREQ(c.text, f.text) << c.label;
         EXPECT_EQ(c.call, f.call) << c.label;
         EXPECT_STREQ(c.first, f.first) << c.label;
@@ -363,23 +350,23 @@ TEST(CodeReaderTest, RefusalsLeaveTheFieldsAlone) {
         ReadResult got = ReadResult::Ok;
         switch (c.reader) {
         case Datum:
-            got = ReadKeeping(codes::ReadDatum, c.text, &codes::DatumFields::letter, CString("keep"));
+            got = ReadKeeping(datum::ReadCode, c.text, &datum::DatumFields::letter, CString("keep"));
             break;
         case Welding:
-            got = ReadKeeping(codes::ReadWelding, c.text, &codes::WeldingFields::symbol, 99);
+            got = ReadKeeping(welding::ReadCode, c.text, &welding::WeldingFields::symbol, 99);
             break;
         case Roughness:
-            got = ReadKeeping(codes::ReadRoughness, c.text, &codes::RoughnessFields::symbol, 99);
+            got = ReadKeeping(rough::ReadCode, c.text, &rough::RoughFields::symbol, 99);
             break;
         case GeoTol:
-            got = ReadKeeping(codes::ReadGeometricTolerance, c.text, &codes::GeometricToleranceFields::value,
+            got = ReadKeeping(geotol::ReadCode, c.text, &geotol::GeoTolFields::value,
                               CString("keep"));
             break;
         case Tolerance:
-            got = ReadKeeping(codes::ReadTolerance, c.text, &codes::ToleranceFields::baseSize, CString("keep"));
+            got = ReadKeeping(tolerance::ReadCode, c.text, &tolerance::ToleranceFields::baseSize, CString("keep"));
             break;
         case Label:
-            got = ReadKeeping(codes::ReadToleranceLabel, c.text, &codes::ToleranceLabelFields::text, CString("keep"));
+            got = ReadKeeping(tolerance::ReadLabel, c.text, &tolerance::ToleranceLabelFields::text, CString("keep"));
             break;
         }
         EXPECT_STREQ(Show(c.want), Show(got)) << c.text;

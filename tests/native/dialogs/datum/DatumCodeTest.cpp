@@ -18,9 +18,10 @@ TEST(DatumCodeTest, TargetsAreWrittenAsTypeThree) {
         {4, "6", "{B3*A*%%c6}"}, {5, "6", "{B3*A*S%%c6}"},   {4, "", "{B3*A*%%c}"},
     };
     for (auto& c : cases) {
-        int type = c.type;
-        CString size = c.size;
-        datum::WriteTargetAsType3(type, size);
-        EXPECT_STREQ(c.code, datum::FormatCode(type, "A", size)) << c.type;
+        datum::DatumFields fields;
+        fields.type = c.type;
+        fields.letter = "A";
+        fields.size = c.size;
+        EXPECT_STREQ(c.code, datum::FormatCode(fields)) << c.type;
     }
 }

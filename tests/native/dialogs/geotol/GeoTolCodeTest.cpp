@@ -3,24 +3,21 @@
 #include "dialogs/geotol/GeoTolIds.h"
 #include "dialogs/geotol/GeoTolCode.h"
 
-using geotol::FrameChoice;
+using geotol::GeoTolFields;
 
 namespace {
 
-FrameChoice Frame(int symbol, int prefix, const char* value, int modifier, int material, const char* d1 = "",
+GeoTolFields Frame(int symbol, int prefix, const char* value, int modifier, int material, const char* d1 = "",
                   int m1 = 0, const char* d2 = "", int m2 = 0, const char* d3 = "", int m3 = 0) {
-    FrameChoice c;
-    c.symbol = symbol;
+    GeoTolFields c;
+    c.characteristic = symbol;
     c.prefix = prefix;
     c.value = value;
     c.modifier = modifier;
     c.material = material;
-    c.datum[0] = d1;
-    c.datum[1] = d2;
-    c.datum[2] = d3;
-    c.datumMaterial[0] = m1;
-    c.datumMaterial[1] = m2;
-    c.datumMaterial[2] = m3;
+    c.datums[0] = {d1, m1};
+    c.datums[1] = {d2, m2};
+    c.datums[2] = {d3, m3};
     return c;
 }
 
@@ -28,7 +25,7 @@ FrameChoice Frame(int symbol, int prefix, const char* value, int modifier, int m
 
 TEST(GeoTolCodeTest, CodeEndsAfterTheLastFieldThatIsSet) {
     struct {
-        FrameChoice choice;
+        GeoTolFields choice;
         const char* code;
     } cases[] = {
         {Frame(0, 0, "", 0, 0), "{SF0*}"},
@@ -49,7 +46,7 @@ TEST(GeoTolCodeTest, CodeEndsAfterTheLastFieldThatIsSet) {
         // Texts go in as typed, marks of the code and GBK included.
         {Frame(1, 0, "a*b#c}", 0, 0, " A ", 0, "甲"), "{SF1*#**a*b#c}***#* A **#*甲**}"},
     };
-    for (auto& c : cases) EXPECT_STREQ(c.code, geotol::BuildCode(c.choice)) << c.code;
+    for (auto& c : cases) EXPECT_STREQ(c.code, geotol::FormatCode(c.choice)) << c.code;
 }
 
 TEST(GeoTolCodeTest, ListsHoldTheirPicturesInPaletteOrder) {

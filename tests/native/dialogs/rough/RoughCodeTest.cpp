@@ -87,10 +87,10 @@ TEST(RoughCodeTest, StoredAdditionalParameterSplitsByItsName) {
 }
 
 TEST(RoughCodeTest, CodeAndLayTexts) {
-    EXPECT_STREQ("{R1*3.2*}", FormatCode(1, "3.2", ""));
-    EXPECT_STREQ("{R0*Rz6.3*}", FormatCode(0, "Rz6.3", ""));
-    EXPECT_STREQ("{R2*Ry6.3*Rz12.5}", FormatCode(2, "Ry6.3", "Rz12.5"));
-    EXPECT_STREQ("{R1**}", FormatCode(1, "", ""));
+    EXPECT_STREQ("{R1*3.2*}", FormatCode(RoughFields{1, "3.2", ""}));
+    EXPECT_STREQ("{R0*Rz6.3*}", FormatCode(RoughFields{0, "Rz6.3", ""}));
+    EXPECT_STREQ("{R2*Ry6.3*Rz12.5}", FormatCode(RoughFields{2, "Ry6.3", "Rz12.5"}));
+    EXPECT_STREQ("{R1**}", FormatCode(RoughFields{1, "", ""}));
     const char* lays[] = {"", "＝", "⊥", "Ｘ", "Ｍ", "Ｃ", "Ｒ", "Ｐ"};
     for (int i = 0; i < 8; ++i) EXPECT_STREQ(lays[i], LayText(i)) << i;
     EXPECT_STREQ("", LayText(-1));

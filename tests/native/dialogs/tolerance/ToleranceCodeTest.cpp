@@ -88,4 +88,29 @@ TEST(ToleranceResult, ChecksInTheirOrder) {
     }
 }
 
+// The type a re-edited code opens with: the style's group first, then the code's shape,
+// then the layout that holds the fit.
+TEST(ToleranceTypeForCode, StyleGroupThenShapeThenLayout) {
+    enum { Shaft = tolerance::kShaftZone, Hole = tolerance::kHoleZone, ShaftFit = tolerance::kShaftBasisFit,
+           HoleFit = tolerance::kHoleBasisFit, None = -1 };
+    const struct {
+        int style;
+        const char* code;
+        int inLayout;  // the fit type whose layout holds the code
+        int type;
+    } cases[] = {
+        {0, "h7", None, Shaft},        {2, "js6", None, Shaft},         {0, "H7", None, Hole},
+        {2, "JS7", None, Hole},        {1, "", None, Shaft},            {0, "中7", None, Shaft},
+        {0, "H7/g6", None, Hole},      // a fit typed in a zone style stays in the zone group
+        {3, "H7/g6", ShaftFit, HoleFit}, {4, "H11/c11", None, HoleFit}, {3, "G7/h6", HoleFit, ShaftFit},
+        {3, "H7/h6", None, HoleFit},   {3, "F8/g7", ShaftFit, ShaftFit}, {4, "F8/g7", HoleFit, HoleFit},
+        {3, "F8/g7", None, HoleFit},   {3, "K7", None, HoleFit},        {3, "HH7/g6", ShaftFit, ShaftFit},
+    };
+    for (const auto& c : cases) {
+        ToleranceFields f = Fields(0, c.style, c.code, "", "");
+        int type = tolerance::TypeForCode(f, [&](int t) { return t == c.inLayout; });
+        EXPECT_EQ(c.type, type) << c.style << " " << c.code;
+    }
+}
+
 }  // namespace

@@ -1,0 +1,67 @@
+#include "dialogs/CodeText.h"
+
+#include <cstring>
+
+namespace codes {
+
+Family FamilyOf(const CString& text) {
+    if (StartsWith(text, "{WH")) return Family::Welding;
+    if (StartsWith(text, "{B")) return Family::Datum;
+    if (StartsWith(text, "{R")) return Family::Roughness;
+    if (StartsWith(text, "{S")) return Family::GeometricTolerance;
+    if (StartsWith(text, "{T")) return Family::Tolerance;
+    return Family::ToleranceLabel;
+}
+
+int CharLength(const CString& s, int i) {
+    return IsGbkLeadByte(static_cast<unsigned char>(s[i])) && i + 1 < s.GetLength() ? 2 : 1;
+}
+
+int FindChars(const CString& s, const char* sub, int from) {
+    int n = s.GetLength(), len = static_cast<int>(strlen(sub));
+    for (int i = 0; i + len <= n; i += CharLength(s, i))
+        if (i >= from && memcmp(static_cast<LPCSTR>(s) + i, sub, static_cast<size_t>(len)) == 0) return i;
+    return -1;
+}
+
+bool StartsWith(const CString& s, const char* mark) {
+    size_t len = strlen(mark);
+    return static_cast<size_t>(s.GetLength()) >= len && memcmp(static_cast<LPCSTR>(s), mark, len) == 0;
+}
+
+ReadResult CodeBody(const CString& code, const char* mark, CString& body) {
+    if (!StartsWith(code, mark)) return ReadResult::WrongFamily;
+    int markLength = static_cast<int>(strlen(mark));
+    int last = -1;  // start of the last character
+    for (int i = 0; i < code.GetLength(); i += CharLength(code, i)) last = i;
+    if (last < markLength || code[last] != '}') return ReadResult::Malformed;
+    body = code.Mid(markLength, last - markLength);
+    return ReadResult::Ok;
+}
+
+std::vector<CString> SplitFields(const CString& s, char separator) {
+    std::vector<CString> parts;
+    int start = 0;
+    for (int i = 0; i < s.GetLength(); i += CharLength(s, i)) {
+        if (s[i] != separator) continue;
+        parts.push_back(s.Mid(start, i - start));
+        start = i + 1;
+    }
+    parts.push_back(s.Mid(start));
+    return parts;
+}
+
+bool ReadDecimal(const CString& text, int max, int& out) {
+    int n = text.GetLength();
+    if (n == 0 || n > 3 || (n > 1 && text[0] == '0')) return false;
+    int value = 0;
+    for (int i = 0; i < n; ++i) {
+        if (text[i] < '0' || text[i] > '9') return false;
+        value = value * 10 + (text[i] - '0');
+    }
+    if (value > max) return false;
+    out = value;
+    return true;
+}
+
+}  // namespace codes
