@@ -53,6 +53,11 @@ KELVORA_API char* CallShapePositionDlgForLunet(void);     /* ordinal 10: the sam
    5 bytes and cancel give NULL. */
 KELVORA_API char* __stdcall EditDimensionCode(const KelvoraHostString* code);
 /* Ordinals 11-47 are the registry class for hosts of the Microsoft compiler. */
+/* Ordinal 48: re-editing with the code's own values. As ordinal 5, but the
+   dialog opens filled from the code, so that OK without a change returns the
+   same code; welding codes open the welding dialog too. A code its family
+   cannot read opens the dialog with its defaults. */
+KELVORA_API char* __stdcall EditDimensionCodeWithValues(const KelvoraHostString* code);
 
 #ifdef __cplusplus
 }

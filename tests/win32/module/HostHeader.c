@@ -4,6 +4,7 @@
 
 typedef char*(__stdcall* EditFunction)(const KelvoraHostString*);
 EditFunction HostHeaderEditFunction(void) { return EditDimensionCode; }
+EditFunction HostHeaderEditWithValuesFunction(void) { return EditDimensionCodeWithValues; }
 
 typedef char* (*DialogFunction)(void);
 

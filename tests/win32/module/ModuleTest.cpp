@@ -57,6 +57,7 @@ const ExportRow kExports[] = {
     {"?Write@CRegistry@@QAEHPBDH@Z", 45},
     {"?Write@CRegistry@@QAEHPBDK@Z", 46},
     {"?Write@CRegistry@@QAEHPBDPBUtagRECT@@@Z", 47},
+    {"EditDimensionCodeWithValues", 48},
 };
 // The lowest free TLS slot: a module that kept its slot after unloading moves it up.
 DWORD FreeTlsSlot() {
@@ -85,6 +86,7 @@ DialogFunction HostHeaderShapePositionFunction(void);
 DialogFunction HostHeaderShapePositionLunetFunction(void);
 typedef char*(__stdcall* EditFunction)(const void*);
 EditFunction HostHeaderEditFunction(void);
+EditFunction HostHeaderEditWithValuesFunction(void);
 }
 
 TEST(ModuleTest, HostHeaderLinksAgainstTheImportLibrary) {
@@ -97,6 +99,8 @@ TEST(ModuleTest, HostHeaderLinksAgainstTheImportLibrary) {
               reinterpret_cast<void*>(HostHeaderWeldingFunction()));
     EXPECT_EQ(reinterpret_cast<void*>(kvtest::ExportByName("EditDimensionCode")),
               reinterpret_cast<void*>(HostHeaderEditFunction()));
+    EXPECT_EQ(reinterpret_cast<void*>(kvtest::ExportByName("EditDimensionCodeWithValues")),
+              reinterpret_cast<void*>(HostHeaderEditWithValuesFunction()));
     EXPECT_EQ(reinterpret_cast<void*>(kvtest::ExportByName("CallShapePositionDlg")),
               reinterpret_cast<void*>(HostHeaderShapePositionFunction()));
     EXPECT_EQ(reinterpret_cast<void*>(kvtest::ExportByName("CallShapePositionDlgForLunet")),
