@@ -37,6 +37,29 @@ Figure TypeInCombo(const std::string& name, OpenCall open, OpenCall raw, int com
                   [raw, type] { return TimeInDialog(raw, type); }};
 }
 
+// An export taking the host's string object, called with `text` in it.
+OpenCall ExportWithText(const char* name, const char* text) {
+    return [name, text]() -> char* {
+        struct {
+            LONG refs;
+            int length, alloc;
+            char text[256];
+        } data = {1, lstrlenA(text), lstrlenA(text), {}};
+        lstrcpynA(data.text, text, sizeof data.text);
+        const char* object = data.text;
+        FARPROC proc = ::GetProcAddress(Module(), name);
+        using Call = char*(__stdcall*)(const char* const*);
+        return proc ? reinterpret_cast<Call>(reinterpret_cast<void (*)()>(proc))(&object) : nullptr;
+    };
+}
+
+// Re-editing a code with its values against ordinal 5 opening the same dialog with its defaults.
+Figure ReEditOpen(const std::string& name, const char* code, UINT templateId, double target) {
+    Figure figure = DialogOpen(name, ExportWithText("EditDimensionCodeWithValues", code), templateId, {}, target);
+    figure.baseline = DialogOpen(name, ExportWithText("EditDimensionCode", code), templateId, {}).subject;
+    return figure;
+}
+
 }  // namespace
 
 std::vector<Figure> Figures() {
@@ -53,6 +76,8 @@ std::vector<Figure> Figures() {
         TypeInCombo("roughness: typed key, preview redrawn", Export("CallRoughSignDlg"), RunRawRoughDialog,
                     IDC_ROUGH_VALUE1, 1.5),
         DialogOpen("tolerance: open", Export("CallToleranceDlg"), IDD_TOLERANCE, {}),
+        ReEditOpen("tolerance: re-edit with values against defaults", "{T3*30*H7/g6*+0.041*+0.007}", IDD_TOLERANCE,
+                   1.2),
     };
     for (const Figure& f : ToleranceFigures()) figures.push_back(f);
     return figures;

@@ -124,6 +124,9 @@ void ShowToleranceWithSize(kvtest::UiDriver& ui, HWND dialog, const Shot& shot) 
     ShotPainted(dialog, shot, "fit-with-size");
 }
 
+// A dialog re-edited with a code's values: one picture of what it shows.
+void ShowReEdited(kvtest::UiDriver&, HWND dialog, const Shot& shot) { ShotPainted(dialog, shot, "values"); }
+
 }  // namespace
 
 const DemoDialog kDemoDialogs[] = {
@@ -134,6 +137,10 @@ const DemoDialog kDemoDialogs[] = {
     {"焊接符号", "CallWeldingDlg", nullptr, ShowWelding},
     {"尺寸公差 (基本尺寸 50)", "CallToleranceDlgWithBaseDim", "50", ShowToleranceWithSize},
     {"重新编辑 {B0*A*}", "EditDimensionCode", "{B0*A*}", ShowDialog},
+    {"含数值重新编辑 {T3*30*H7/g6*+0.041*+0.007}", "EditDimensionCodeWithValues", "{T3*30*H7/g6*+0.041*+0.007}",
+     ShowReEdited},
+    {"含数值重新编辑 {SL2*#*P1*0.1**M1*#*A**#*B**}", "EditDimensionCodeWithValues", "{SL2*#*P1*0.1**M1*#*A**#*B**}",
+     ShowReEdited},
 };
 const int kDemoDialogCount = sizeof kDemoDialogs / sizeof kDemoDialogs[0];
 

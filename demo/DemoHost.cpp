@@ -1,5 +1,6 @@
 // Demo host: a small program that loads Kelvora.dll like a host does and
-// opens its dialogs. Interactive with a button per dialog; with
+// opens its dialogs. Interactive with a button per dialog and one that
+// re-edits the last code received with its values; with
 // "--tour <folder>" it opens each dialog in turn, drives it briefly and
 // saves screenshots there as PNG files.
 #include <windows.h>
@@ -20,6 +21,8 @@ HWND g_main = nullptr;
 HWND g_result = nullptr;
 HWND g_drawing = nullptr;  // the returned code as a drawing shows it
 const int kFirstButtonId = 100;
+const int kReEditButtonId = 99;
+std::string g_lastCode;  // the last code a dialog returned, for the re-edit button
 
 // A string object laid out as the host's string class does: reference count,
 // length and allocation before the characters; the export gets its address.
@@ -61,13 +64,27 @@ bool CallExport(const demo::DemoDialog& d, std::string& code) {
     return true;
 }
 
+// Runs a row's export and shows what it returned, as text and as a drawing.
+void RunAndShow(const demo::DemoDialog& d) {
+    std::string code;
+    std::string shown = CallExport(d, code) ? (code.empty() ? "(取消)" : code) : "(该对话框尚未提供)";
+    ::SetWindowTextA(g_result, shown.c_str());
+    ::SetWindowTextA(g_drawing, code.c_str());
+    if (!code.empty()) g_lastCode = code;
+}
+
 LRESULT CALLBACK MainProc(HWND h, UINT m, WPARAM w, LPARAM l) {
     if (m == WM_COMMAND && LOWORD(w) >= kFirstButtonId && LOWORD(w) < kFirstButtonId + demo::kDemoDialogCount) {
-        const demo::DemoDialog& d = demo::kDemoDialogs[LOWORD(w) - kFirstButtonId];
-        std::string code;
-        std::string shown = CallExport(d, code) ? (code.empty() ? "(取消)" : code) : "(该对话框尚未提供)";
-        ::SetWindowTextA(g_result, shown.c_str());
-        ::SetWindowTextA(g_drawing, code.c_str());
+        RunAndShow(demo::kDemoDialogs[LOWORD(w) - kFirstButtonId]);
+        return 0;
+    }
+    if (m == WM_COMMAND && LOWORD(w) == kReEditButtonId) {
+        if (g_lastCode.empty()) {
+            ::SetWindowTextA(g_result, "(还没有收到代码)");
+            return 0;
+        }
+        std::string code = g_lastCode;  // the row holds a pointer to it during the call
+        RunAndShow({"", "EditDimensionCodeWithValues", code.c_str(), nullptr});
         return 0;
     }
     if (m == WM_DESTROY) ::PostQuitMessage(0);
@@ -82,7 +99,8 @@ void CreateMainWindow() {
     wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     wc.lpszClassName = "KelvoraDemoHost";
     ::RegisterClassA(&wc);
-    int height = 300 + 32 * demo::kDemoDialogCount;
+    const int rows = demo::kDemoDialogCount + 1;  // the dialogs and the re-edit button
+    int height = 300 + 32 * rows;
     g_main = ::CreateWindowExA(0, wc.lpszClassName, "Kelvora 演示", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 640, 40, 420,
                                height, nullptr, nullptr, wc.hInstance, nullptr);
     kvtest::UiDriver::HookInputOfThisThread();  // the tour's driver waits on real barriers
@@ -94,10 +112,15 @@ void CreateMainWindow() {
                                    wc.hInstance, nullptr);
         ::SendMessageA(b, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
     }
-    g_result = ::CreateWindowExA(WS_EX_CLIENTEDGE, "STATIC", "", WS_CHILD | WS_VISIBLE, 10,
-                                 14 + 32 * demo::kDemoDialogCount, 380, 24, g_main, nullptr, wc.hInstance, nullptr);
+    HWND reEdit = ::CreateWindowExA(0, "BUTTON", "重新编辑收到的代码 (含数值)", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 10,
+                                    10 + 32 * demo::kDemoDialogCount, 380, 26, g_main,
+                                    reinterpret_cast<HMENU>(static_cast<UINT_PTR>(kReEditButtonId)), wc.hInstance,
+                                    nullptr);
+    ::SendMessageA(reEdit, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    g_result = ::CreateWindowExA(WS_EX_CLIENTEDGE, "STATIC", "", WS_CHILD | WS_VISIBLE, 10, 14 + 32 * rows, 380, 24,
+                                 g_main, nullptr, wc.hInstance, nullptr);
     ::SendMessageA(g_result, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
-    g_drawing = demo::CreateCodeView(g_main, 10, 44 + 32 * demo::kDemoDialogCount, 380, 200);
+    g_drawing = demo::CreateCodeView(g_main, 10, 44 + 32 * rows, 380, 200);
 }
 
 // ---------------------------------------------------------------- scripted tour

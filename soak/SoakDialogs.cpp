@@ -73,6 +73,11 @@ const std::vector<SoakDialog>& SoakDialogs() {
          }},
         {"re-edit", ExportWithCode("EditDimensionCode", "{B0*A*}"),
          [](Driver& ui, HWND dlg, int cycle) { PickSymbol(ui, dlg, datum::TypeButton().buttonId, cycle); }},
+        {"re-edit with values", ExportWithCode("EditDimensionCodeWithValues", "{T3*30*H7/g6*+0.041*+0.007}"),
+         [](Driver& ui, HWND dlg, int cycle) {
+             // The other fit style: OK gives the code with only its style changed.
+             ui.Click(Driver::Item(dlg, IDC_TOLERANCE_STYLE_FIRST + 3 + cycle % 2));
+         }},
     };
     return dialogs;
 }

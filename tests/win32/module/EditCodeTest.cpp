@@ -300,6 +300,8 @@ TEST(EditCodeWithValuesTest, ToleranceShowsTypeCellStyleAndTheCodesOwnDeviations
         {"{T0*30*H7*-----*-----}", "30", "H7", "-----", "-----", kHole, "Type2", 0},
         {"{T0*600*H7* 1* 2}", "600", "H7", "1", "2", kHole, "Type6", 0},
         {"{T0*M30深*6H*中*-}", "M30深", "6H", "中", "-", kShaft, nullptr, 0},
+        // A fit with neither an H hole nor an h shaft, in neither layout.
+        {"{T4*30*F8/g7*+0.033*+0.007}", "30", "F8/g7", "+0.033", "+0.007", kHoleBasisFit, nullptr, 4},
     };
     for (const Case& c : cases) {
         std::string result = EditWithValues(c.code, [&](UiDriver& ui) {
