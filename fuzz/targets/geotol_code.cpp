@@ -1,6 +1,8 @@
-// Any bytes as a geometric tolerance code: read or refused, every index within its symbol list.
+// Any bytes as a geometric tolerance code: read or refused, every index within
+// its symbol list; what is read writes a code that reads back to the same code.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "dialogs/geotol/GeoTolCode.h"
 
@@ -14,5 +16,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const geotol::DatumReference& d : f.datums)
         inRange = inRange && d.material >= 0 && d.material < geotol::kMaterialCount;
     if (!inRange) __builtin_trap();
+    if (memchr(data, 0, size)) return 0;  // the writer's texts end at their first NUL
+    CString written = geotol::FormatCode(f);
+    geotol::GeoTolFields again;
+    if (geotol::ReadCode(written, again) != codes::ReadResult::Ok || geotol::FormatCode(again) != written)
+        __builtin_trap();
     return 0;
 }
