@@ -160,9 +160,8 @@ codes::ReadResult ReadLabel(const CString& label, ToleranceLabelFields& out) {
     return ReadResult::Ok;
 }
 
-int TypeForCode(const ToleranceFields& fields, const std::function<bool(int type)>& layoutHolds) {
-    const CString& code = fields.tolCode;
-    if (fields.style < 3) return !code.IsEmpty() && IsUpper(code[0]) ? kHoleZone : kShaftZone;
+int TypeForCode(int style, const CString& code, const std::function<bool(int type)>& layoutHolds) {
+    if (style < 3) return !code.IsEmpty() && IsUpper(code[0]) ? kHoleZone : kShaftZone;
     int slash = code.Find('/');
     CString hole = slash < 0 ? code : code.Left(slash), shaft = slash < 0 ? CString() : code.Mid(slash + 1);
     if (ZoneLetters(hole) == "H") return kHoleBasisFit;

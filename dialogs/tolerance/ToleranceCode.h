@@ -76,6 +76,6 @@ enum ToleranceType { kShaftZone, kHoleZone, kShaftBasisFit, kHoleBasisFit };
 // hole's by an upper-case first letter, else a shaft's. A fit is hole-basis
 // when the hole is H, shaft-basis when the shaft is h, otherwise the type
 // whose layout holds the fit (`layoutHolds`), else hole-basis.
-int TypeForCode(const ToleranceFields& fields, const std::function<bool(int type)>& layoutHolds);
+int TypeForCode(int style, const CString& code, const std::function<bool(int type)>& layoutHolds);
 
 }  // namespace tolerance

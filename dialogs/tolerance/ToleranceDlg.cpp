@@ -139,10 +139,7 @@ BOOL CToleranceDlg::OnInitDialog() {
     if (m_bFromFields) {
         // The layout of the fields' size band and of the type their code's shape gives.
         m_dBaseSize = tolerance::ReadBaseSize(m_strBaseSize);
-        tolerance::ToleranceFields fields;
-        fields.style = m_nStyle;
-        fields.tolCode = m_strTolCode;
-        m_nTolType = tolerance::TypeForCode(fields, [&](int type) { return LayoutHolds(type, strCode); });
+        m_nTolType = tolerance::TypeForCode(m_nStyle, strCode, [&](int type) { return LayoutHolds(type, strCode); });
         m_bHoldDeviations = true;
     }
     m_cbType.SetCurSel(m_nTolType);

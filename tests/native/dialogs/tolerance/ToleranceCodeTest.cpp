@@ -107,8 +107,7 @@ TEST(ToleranceTypeForCode, StyleGroupThenShapeThenLayout) {
         {3, "F8/g7", None, HoleFit},   {3, "K7", None, HoleFit},        {3, "HH7/g6", ShaftFit, ShaftFit},
     };
     for (const auto& c : cases) {
-        ToleranceFields f = Fields(0, c.style, c.code, "", "");
-        int type = tolerance::TypeForCode(f, [&](int t) { return t == c.inLayout; });
+        int type = tolerance::TypeForCode(c.style, c.code, [&](int t) { return t == c.inLayout; });
         EXPECT_EQ(c.type, type) << c.style << " " << c.code;
     }
 }
