@@ -413,3 +413,59 @@ TEST(EditCodeWithValuesTest, DispatchAsOrdinalFive) {
                                            [](UiDriver& ui) { return ui.WaitForDialog(nullptr); });
     }
 }
+
+namespace {
+
+// The inner part of a symbol button's own drawing (its picture, without the
+// frames that focus and hover change).
+std::vector<COLORREF> ButtonPicture(HWND button) {
+    kvtest::Picture pic = UiDriver::Capture(button);
+    std::vector<COLORREF> inner;
+    for (int y = 5; y + 5 < pic.height; ++y)
+        for (int x = 5; x + 5 < pic.width; ++x) inner.push_back(pic.At(x, y));
+    return inner;
+}
+
+}  // namespace
+
+// A symbol button shows the picture of the code's choice: the same as after
+// picking that cell in a dialog opened with its defaults.
+TEST(EditCodeWithValuesTest, SymbolButtonsShowTheCodesPictures) {
+    struct Case {
+        const char* code;
+        const char* caption;
+        const char* plainExport;
+        int buttonId;
+        unsigned picture;  // the palette cell to pick in the plain dialog
+    } cases[] = {
+        {"{B3*B*S%%c10}", "基准标注", "CallBenchMarkDlg", IDC_BENCHMARK_TYPE, IDB_DATUM_FIRST + 5},
+        {"{SL4*#**0.02***#*A**}", "形位公差", "CallShapePositionDlg", IDC_SHAPE_SYMBOL, IDB_SHAPE_PERPENDICULARITY},
+        {"{WH39*}", "焊接符号", "CallWeldingDlg", IDC_WELDING_SYMBOL, IDB_WELDING_FIRST_RUN + 37},
+    };
+    for (const Case& c : cases) {
+        std::vector<COLORREF> reEdited, picked;
+        EditWithValues(c.code, [&](UiDriver& ui) {
+            HWND dlg = ui.WaitForDialog(c.caption);
+            ASSERT_TRUE(dlg) << c.code;
+            reEdited = ButtonPicture(UiDriver::Item(dlg, c.buttonId));
+            ui.Click(UiDriver::Item(dlg, IDCANCEL));
+        });
+        typedef char* (*DialogExport)();
+        kvtest::RunDialog(kvtest::ExportAs<DialogExport>(c.plainExport), [&](UiDriver& ui) {
+            HWND dlg = ui.WaitForDialog(c.caption);
+            ASSERT_TRUE(dlg) << c.code;
+            HWND button = UiDriver::Item(dlg, c.buttonId);
+            std::vector<COLORREF> before = ButtonPicture(button);
+            HWND palette = symtest::OpenPalette(ui, button);
+            ASSERT_TRUE(palette) << c.code;
+            ui.Click(::GetDlgItem(palette, static_cast<int>(c.picture)));
+            EXPECT_TRUE(ui.WaitGone(palette, 2000));
+            ui.MoveTo(UiDriver::Center(UiDriver::Item(dlg, IDCANCEL)));
+            picked = ButtonPicture(button);
+            EXPECT_NE(before, picked) << c.code << ": the pick changes the picture";
+            ui.Click(UiDriver::Item(dlg, IDCANCEL));
+        });
+        EXPECT_FALSE(reEdited.empty()) << c.code;
+        EXPECT_EQ(picked, reEdited) << c.code;
+    }
+}
