@@ -414,6 +414,9 @@ static_assert(sizeof(CRegistry) == 28, "CRegistry is 28 bytes: table, five membe
 inline char* EditDimensionCode(const CString& code) {
     return EditDimensionCode(reinterpret_cast<const KelvoraHostString*>(&code));
 }
+inline char* EditDimensionCodeWithValues(const CString& code) {
+    return EditDimensionCodeWithValues(reinterpret_cast<const KelvoraHostString*>(&code));
+}
 inline char* CallToleranceDlgWithBaseDim(const CString& baseSize) {
     return CallToleranceDlgWithBaseDim(reinterpret_cast<const KelvoraHostString*>(&baseSize));
 }

@@ -87,6 +87,8 @@ void CheckEveryExport(HMODULE dll) {
                 static_cast<char*(__stdcall*)(const KelvoraHostString*)>(&CallToleranceDlgWithBaseDimForPravik))},
         {9, reinterpret_cast<void*>(&CallToleranceDlgForLunet)},
         {10, reinterpret_cast<void*>(&CallShapePositionDlgForLunet)},
+        {48, reinterpret_cast<void*>(
+                 static_cast<char*(__stdcall*)(const KelvoraHostString*)>(&EditDimensionCodeWithValues))},
     };
     for (const Declared& d : declared) {
         char what[48] = "Kelvora.h declaration of ordinal ";
