@@ -83,39 +83,36 @@ bool ReadSlot(const CString& text, char letter, int count, int& out) {
     return true;
 }
 
-}  // namespace
+// Fields by place; the code ends with an empty piece after the last field
+// written, or runs through the material condition of the third datum.
+enum { kKind, kHash1, kPrefix, kValue, kModifier, kMaterial, kHash2, kDatum1, kDatumMat1, kHash3, kDatum2,
+       kDatumMat2, kHash4, kDatum3, kDatumMat3, kFullCount };
 
-codes::ReadResult ReadCode(const CString& code, GeoTolFields& out) {
-    using codes::ReadResult;
-    CString body;
-    ReadResult result = codes::CodeBody(code, "{S", body);
-    if (result != ReadResult::Ok) return result;
-    // Fields by place; the code ends with an empty piece after the last field
-    // written, or runs through the material condition of the third datum.
-    enum { kKind, kHash1, kPrefix, kValue, kModifier, kMaterial, kHash2, kDatum1, kDatumMat1, kHash3, kDatum2,
-           kDatumMat2, kHash4, kDatum3, kDatumMat3, kFullCount };
+bool IsTextPlace(size_t place) { return place == kValue || place == kDatum1 || place == kDatum2 || place == kDatum3; }
+
+// The fields from the code's pieces, one piece per place.
+bool ReadPlaces(std::vector<CString> parts, GeoTolFields& out) {
     static const size_t kEnds[] = {kHash1 + 1, kValue + 1, kModifier + 1, kMaterial + 1, kHash2 + 1, kHash3 + 1,
                                    kHash4 + 1, kFullCount};
-    std::vector<CString> parts = codes::SplitFields(body, '*');
     size_t count = parts.size();
     bool knownEnd = false;
     for (size_t end : kEnds) knownEnd = knownEnd || end == count;
-    if (!knownEnd || (count < kFullCount && !parts.back().IsEmpty())) return ReadResult::Malformed;
+    if (!knownEnd || (count < kFullCount && !parts.back().IsEmpty())) return false;
     size_t fieldCount = count == kFullCount ? count : count - 1;
     parts.resize(kFullCount);  // the places not written read as empty
 
     GeoTolFields fields;
     const CString& kind = parts[kKind];
     int number;
-    if (kind.GetLength() < 2 || !codes::ReadDecimal(kind.Mid(1), 8, number)) return ReadResult::Malformed;
+    if (kind.GetLength() < 2 || !codes::ReadDecimal(kind.Mid(1), 8, number)) return false;
     if (kind[0] == 'F' && number <= 6)
         fields.characteristic = number;
     else if (kind[0] == 'L' && number >= 1)
         fields.characteristic = 6 + number;
     else
-        return ReadResult::Malformed;
+        return false;
     for (size_t hash : {kHash1, kHash2, kHash3, kHash4})
-        if (hash < fieldCount && parts[hash] != "#") return ReadResult::Malformed;
+        if (hash < fieldCount && parts[hash] != "#") return false;
     fields.value = parts[kValue];
     const size_t datumPlaces[3][2] = {{kDatum1, kDatumMat1}, {kDatum2, kDatumMat2}, {kDatum3, kDatumMat3}};
     bool slots = ReadSlot(parts[kPrefix], 'P', kPrefixCount, fields.prefix) &&
@@ -125,8 +122,59 @@ codes::ReadResult ReadCode(const CString& code, GeoTolFields& out) {
         fields.datums[d].letter = parts[datumPlaces[d][0]];
         slots = ReadSlot(parts[datumPlaces[d][1]], 'M', kMaterialCount, fields.datums[d].material);
     }
-    if (!slots) return ReadResult::Malformed;
+    if (!slots) return false;
     out = fields;
+    return true;
+}
+
+// Places for pieces from `next` on, a text place taking one piece or more
+// (a typed "*" and what follows it), the fewest first; true when `found`
+// takes the places.
+template <class Found>
+bool JoinPieces(const std::vector<CString>& pieces, size_t next, std::vector<CString>& places, Found& found) {
+    if (next == pieces.size()) return found(places);
+    if (places.size() == kFullCount) return false;
+    size_t most = IsTextPlace(places.size()) ? pieces.size() - next : 1;
+    CString joined = pieces[next];
+    for (size_t take = 1; take <= most; ++take) {
+        if (take > 1) joined += "*" + pieces[next + take - 1];
+        places.push_back(joined);
+        bool done = JoinPieces(pieces, next + take, places, found);
+        places.pop_back();
+        if (done) return true;
+    }
+    return false;
+}
+
+// How many typed "*" a code may hold before the readings are not searched.
+const size_t kMostTypedStars = 8;
+
+}  // namespace
+
+codes::ReadResult ReadCode(const CString& code, GeoTolFields& out) {
+    using codes::ReadResult;
+    CString body;
+    ReadResult result = codes::CodeBody(code, "{S", body);
+    if (result != ReadResult::Ok) return result;
+    std::vector<CString> pieces = codes::SplitFields(body, '*');
+    GeoTolFields fields;
+    bool split = ReadPlaces(pieces, fields);
+    if (split && FormatCode(fields) == code) {
+        out = fields;
+        return ReadResult::Ok;
+    }
+    // Texts holding "*": the first reading that writes this code again.
+    GeoTolFields joined;
+    auto writesCode = [&](const std::vector<CString>& places) {
+        return ReadPlaces(places, joined) && FormatCode(joined) == code;
+    };
+    std::vector<CString> places;
+    if (pieces.size() <= kFullCount + kMostTypedStars && JoinPieces(pieces, 0, places, writesCode)) {
+        out = joined;
+        return ReadResult::Ok;
+    }
+    if (!split) return ReadResult::Malformed;
+    out = fields;  // a form the writer does not give these fields, read piece by piece
     return ReadResult::Ok;
 }
 

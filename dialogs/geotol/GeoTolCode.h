@@ -53,8 +53,10 @@ struct GeoTolFields {
 // field that is set; see the definition for the exact steps.
 CString FormatCode(const GeoTolFields& fields);
 
-// Fields are split at every "*", so a value or datum letter holding "*"
-// reads as Malformed (or, where the pieces happen to fit, as other fields).
+// A value or datum letter typed with "*" makes a code that several readings
+// fit: of those that write the code again, the one whose texts take the
+// fewest pieces, from the left, is read (up to eight typed "*"). A code that
+// no reading writes again is read piece by piece where its pieces fit.
 codes::ReadResult ReadCode(const CString& code, GeoTolFields& out);
 
 // The value table of a characteristic: "Shapos<number>.dat", its grades from

@@ -94,22 +94,56 @@ CString ZoneLetters(const CString& zone) {
 
 }  // namespace
 
-codes::ReadResult ReadCode(const CString& code, ToleranceFields& out) {
-    using codes::ReadResult;
-    CString body;
-    ReadResult result = codes::CodeBody(code, "{T", body);
-    if (result != ReadResult::Ok) return result;
-    std::vector<CString> parts = codes::SplitFields(body, '*');
+namespace {
+
+// The fields from the code's five pieces.
+bool ReadPieces(const std::vector<CString>& parts, ToleranceFields& out) {
     ToleranceFields fields;
     if (parts.size() != 5 || !codes::ReadDecimal(parts[0], 4, fields.style) || parts[1].IsEmpty() ||
         (parts[2].IsEmpty() && fields.style != 1))
-        return ReadResult::Malformed;
+        return false;
     fields.baseSize = parts[1];
     fields.tolCode = parts[2];
     fields.upper = WithoutDeviationBlank(parts[3]);
     fields.lower = WithoutDeviationBlank(parts[4]);
     out = fields;
-    return ReadResult::Ok;
+    return true;
+}
+
+// How many typed "*" a code may hold before its readings are not searched.
+const size_t kMostTypedStars = 8;
+
+}  // namespace
+
+codes::ReadResult ReadCode(const CString& code, ToleranceFields& out) {
+    using codes::ReadResult;
+    CString body;
+    ReadResult result = codes::CodeBody(code, "{T", body);
+    if (result != ReadResult::Ok) return result;
+    std::vector<CString> pieces = codes::SplitFields(body, '*');
+    if (pieces.size() == 5) return ReadPieces(pieces, out) ? ReadResult::Ok : ReadResult::Malformed;
+    if (pieces.size() < 5 || pieces.size() > 5 + kMostTypedStars) return ReadResult::Malformed;
+    // Texts holding "*": the first reading, the extra pieces going to the
+    // texts from the left, that writes this code again.
+    size_t extra = pieces.size() - 5;
+    for (size_t a = 0; a <= extra; ++a)
+        for (size_t b = 0; a + b <= extra; ++b)
+            for (size_t c = 0; a + b + c <= extra; ++c) {
+                size_t takes[4] = {extra - a - b - c, a, b, c};  // size, code, upper, lower
+                std::vector<CString> parts{pieces[0]};
+                size_t next = 1;
+                for (size_t take : takes) {
+                    CString text = pieces[next++];
+                    for (size_t k = 0; k < take; ++k) text += "*" + pieces[next++];
+                    parts.push_back(text);
+                }
+                ToleranceFields fields;
+                if (ReadPieces(parts, fields) && BuildResult(fields) == code) {
+                    out = fields;
+                    return ReadResult::Ok;
+                }
+            }
+    return ReadResult::Malformed;
 }
 
 const char* LabelCallName(LabelCall call) {
@@ -161,7 +195,12 @@ codes::ReadResult ReadLabel(const CString& label, ToleranceLabelFields& out) {
 }
 
 int TypeForCode(int style, const CString& code, const std::function<bool(int type)>& layoutHolds) {
-    if (style < 3) return !code.IsEmpty() && IsUpper(code[0]) ? kHoleZone : kShaftZone;
+    if (style < 3) {
+        int letter = 0;  // a thread's zone has its grade first ("6H")
+        while (letter < code.GetLength() && !IsUpper(code[letter]) && !(code[letter] >= 'a' && code[letter] <= 'z'))
+            ++letter;
+        return letter < code.GetLength() && IsUpper(code[letter]) ? kHoleZone : kShaftZone;
+    }
     int slash = code.Find('/');
     CString hole = slash < 0 ? code : code.Left(slash), shaft = slash < 0 ? CString() : code.Mid(slash + 1);
     if (ZoneLetters(hole) == "H") return kHoleBasisFit;

@@ -44,10 +44,13 @@ CString BuildResult(const ToleranceFields& fields);
 // The tolerance code (mode 0) back into its fields: style 0 size and zone
 // code, 1 size and stacked deviations, 2 size, zone code and stacked
 // deviations in parentheses, 3 size and fit on one line, 4 size and fit as a
-// fraction. The blank of the blank rule is taken off again. A code with
-// other than four separators is Malformed; so is an empty size, and an
-// empty code outside style 1 (OnOK refuses both). Prefix and suffix are not
-// in the code and stay empty.
+// fraction. The blank of the blank rule is taken off again. Malformed: fewer
+// than four separators, an empty size, an empty code outside style 1 (OnOK
+// refuses both). Texts typed with "*" make a code of more separators that
+// several readings fit: the first that writes the code again is read, the
+// extra pieces going to the basic size first, then the code, the upper and
+// the lower deviation (up to eight typed "*"). Prefix and suffix are not in
+// the code and stay empty.
 codes::ReadResult ReadCode(const CString& code, ToleranceFields& out);
 
 // A label text (mode 1): prefix, basic size and suffix as plain text, then
@@ -73,7 +76,7 @@ enum ToleranceType { kShaftZone, kHoleZone, kShaftBasisFit, kHoleBasisFit };
 
 // The type that shows a code's fields: the style's group decides zone or fit
 // (OnOK's code keeps its style only with a type of that group). A zone is a
-// hole's by an upper-case first letter, else a shaft's. A fit is hole-basis
+// hole's by an upper-case first letter ("H7", "6H"), else a shaft's. A fit is hole-basis
 // when the hole is H, shaft-basis when the shaft is h, otherwise the type
 // whose layout holds the fit (`layoutHolds`), else hole-basis.
 int TypeForCode(int style, const CString& code, const std::function<bool(int type)>& layoutHolds);

@@ -287,6 +287,60 @@ TEST(CodeReaderTest, ToleranceFieldsSurviveTheDialogsBuilder) {
     }
 }
 
+// Texts typed with "*" make codes that several readings fit; the one read
+// writes the same code again, so a re-edited dialog gives it back unchanged.
+TEST(CodeReaderTest, TextsWithStarsWriteTheSameCodeAgain) {
+    struct { const char* value; const char* datum1; const char* datum3; int material3; } frames[] = {
+        {"1*", "", "", 0},     {"a*b#c}", " A ", "", 0}, {"*", "*", "*", 0},     {"0.1", "A*B", "", 0},
+        {"**", "", "C*", 2},   {"*#*", "#", "", 0},      {"", "", "*M1", 0},     {"1*2*3", "A*", "B**", 5},
+    };
+    for (auto& c : frames) {
+        geotol::GeoTolFields in;
+        in.characteristic = geotol::kPosition;
+        in.value = c.value;
+        in.datums[0].letter = c.datum1;
+        in.datums[2] = {c.datum3, c.material3};
+        CString code = geotol::FormatCode(in);
+        geotol::GeoTolFields f;
+        ASSERT_EQ(ReadResult::Ok, geotol::ReadCode(code, f)) << code;
+        EXPECT_STREQ(code, geotol::FormatCode(f));
+    }
+    // Codes a split at every "*" misreads: typed stars in the value or a datum letter.
+    struct { const char* code; const char* value; const char* datum3; } typed[] = {
+        {"{SF3*#**0.05*A5*}", "0.05*A5", ""},
+        {"{SL2*#*P1*0.1**M7*}", "0.1**M7", ""},
+        {"{SL2*#*P1*0.1**M1*#*A**#*B**#*C**M1*}", "0.1", "C**M1"},
+    };
+    for (auto& c : typed) {
+        geotol::GeoTolFields f;
+        ASSERT_EQ(ReadResult::Ok, geotol::ReadCode(c.code, f)) << c.code;
+        EXPECT_STREQ(c.value, f.value) << c.code;
+        EXPECT_STREQ(c.datum3, f.datums[2].letter) << c.code;
+        EXPECT_STREQ(c.code, geotol::FormatCode(f));
+    }
+    // A star in one text only and nothing after it reads back as typed.
+    geotol::GeoTolFields star;
+    ASSERT_EQ(ReadResult::Ok, geotol::ReadCode("{SF1*#**1**}", star));
+    EXPECT_STREQ("1*", star.value);
+
+    struct { int style; const char* size; const char* zone; const char* upper; const char* lower; } tolerances[] = {
+        {0, "30", "H7", "a*b", "c"},    {0, "4*M6", "6H", "-----", "-----"}, {1, "30", "", "+0.1*", "*-0.1"},
+        {3, "30", "H7/g6*", "*", "*"}, {2, "8*", "*h7", "0", "-0.022"},
+    };
+    for (auto& c : tolerances) {
+        tolerance::ToleranceFields in;
+        in.style = c.style;
+        in.baseSize = c.size;
+        in.tolCode = c.zone;
+        in.upper = c.upper;
+        in.lower = c.lower;
+        CString code = tolerance::BuildResult(in);
+        tolerance::ToleranceFields f;
+        ASSERT_EQ(ReadResult::Ok, tolerance::ReadCode(code, f)) << code;
+        EXPECT_STREQ(code, tolerance::BuildResult(f));
+    }
+}
+
 TEST(CodeReaderTest, ToleranceLabels) {
     using L = tolerance::LabelCall;
     struct { const char* label; const char* text; L call; const char* first; const char* second; } cases[] = {
@@ -331,10 +385,9 @@ TEST(CodeReaderTest, RefusalsLeaveTheFieldsAlone) {
         {GeoTol, "{SF7*}", ReadResult::Malformed},      {GeoTol, "{SL0*}", ReadResult::Malformed},
         {GeoTol, "{SL9*}", ReadResult::Malformed},      {GeoTol, "{SF0}", ReadResult::Malformed},
         {GeoTol, "{SF3*#**0.05}", ReadResult::Malformed}, {GeoTol, "{SF3*X**0.05*}", ReadResult::Malformed},
-        {GeoTol, "{SF3*#*P3*0.05*}", ReadResult::Malformed}, {GeoTol, "{SF3*#**0.05*A5*}", ReadResult::Malformed},
-        {GeoTol, "{SL2*#*P1*0.1**M7*}", ReadResult::Malformed}, {GeoTol, "{SF3*#*}", ReadResult::Malformed},
-        {GeoTol, "{SL2*#*P1*0.1**M1*#*A**#*B**#*C**M1*}", ReadResult::Malformed},
-        {GeoTol, "{SL4*#**0.02***X*A**}", ReadResult::Malformed},
+        {GeoTol, "{SF3*#*P3*0.05*}", ReadResult::Malformed}, {GeoTol, "{SF3*#**0.05*A5}", ReadResult::Malformed},
+        {GeoTol, "{SL2*#*P1*0.1**M7}", ReadResult::Malformed}, {GeoTol, "{SF3*#*}", ReadResult::Malformed},
+        {GeoTol, "{SL4*X**0.02***#*A**}", ReadResult::Malformed},
         {Tolerance, "Φ30H7", ReadResult::WrongFamily},  {Tolerance, "{T5*30*H7*1*2}", ReadResult::Malformed},
         {Tolerance, "{T0**H7*1*2}", ReadResult::Malformed}, {Tolerance, "{T0*30**1*2}", ReadResult::Malformed},
         {Tolerance, "{T0*30*H7*1}", ReadResult::Malformed}, {Tolerance, "{T0*30*H7*1*2*3}", ReadResult::Malformed},

@@ -243,7 +243,10 @@ const ReEditFamily kReEdited[] = {
        {{IDC_SHAPE_VALUE, "SR5"}, {IDC_SHAPE_DATUM1, "A"}, {IDC_SHAPE_DATUM2, "B"}, {IDC_SHAPE_DATUM3, "C"}}},
       {"{SF0*#*****#***#***#**M3}", {{IDC_SHAPE_DATUM3, ""}}},
       {"{SL8*#**0.1*A4*}", {{IDC_SHAPE_VALUE, "0.1"}}},
-      {"{SL6*#**#1}***#*}**}", {{IDC_SHAPE_VALUE, "#1}"}, {IDC_SHAPE_DATUM1, "}"}}}}},
+      {"{SL6*#**#1}***#*}**}", {{IDC_SHAPE_VALUE, "#1}"}, {IDC_SHAPE_DATUM1, "}"}}},
+      // Stars typed into the value and a datum letter.
+      {"{SF3*#**0.05*A5*}", {{IDC_SHAPE_VALUE, "0.05*A5"}}},
+      {"{SL2*#*P1*1*2**M1*#*A*B**}", {{IDC_SHAPE_VALUE, "1*2"}, {IDC_SHAPE_DATUM1, "A*B"}}}}},
 };
 
 void ExpectShown(HWND dlg, const Shown& shown) {
@@ -299,7 +302,9 @@ TEST(EditCodeWithValuesTest, ToleranceShowsTypeCellStyleAndTheCodesOwnDeviations
         // The code's own deviations stay, whatever the table gives for its zone and size.
         {"{T0*30*H7*-----*-----}", "30", "H7", "-----", "-----", kHole, "Type2", 0},
         {"{T0*600*H7* 1* 2}", "600", "H7", "1", "2", kHole, "Type6", 0},
-        {"{T0*M30深*6H*中*-}", "M30深", "6H", "中", "-", kShaft, nullptr, 0},
+        {"{T0*M30深*6H*中*-}", "M30深", "6H", "中", "-", kHole, nullptr, 0},
+        // Typed stars: the extra pieces go to the basic size first.
+        {"{T0*4*M6*6g*-----*-----}", "4*M6", "6g", "-----", "-----", kShaft, nullptr, 0},
         // A fit with neither an H hole nor an h shaft, in neither layout.
         {"{T4*30*F8/g7*+0.033*+0.007}", "30", "F8/g7", "+0.033", "+0.007", kHoleBasisFit, nullptr, 4},
     };

@@ -101,6 +101,7 @@ TEST(ToleranceTypeForCode, StyleGroupThenShapeThenLayout) {
     } cases[] = {
         {0, "h7", None, Shaft},        {2, "js6", None, Shaft},         {0, "H7", None, Hole},
         {2, "JS7", None, Hole},        {1, "", None, Shaft},            {0, "中7", None, Shaft},
+        {0, "6H", None, Hole},         {0, "6g", None, Shaft},
         {0, "H7/g6", None, Hole},      // a fit typed in a zone style stays in the zone group
         {3, "H7/g6", ShaftFit, HoleFit}, {4, "H11/c11", None, HoleFit}, {3, "G7/h6", HoleFit, ShaftFit},
         {3, "H7/h6", None, HoleFit},   {3, "F8/g7", ShaftFit, ShaftFit}, {4, "F8/g7", HoleFit, HoleFit},
