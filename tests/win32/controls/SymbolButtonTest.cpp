@@ -1,6 +1,13 @@
 // The symbol button and its palette in a test dialog: the face read from the
-// button's pixels, picking with real mouse input, and where the palette opens.
+// button's pixels, what the button paints for each change, picking with real
+// mouse input, and where the palette opens.
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
 
 #include "SymbolTestDialog.h"
 #include "SymbolTestSupport.h"
@@ -36,6 +43,82 @@ void AddBoth(CSymbolButton& b) {
     b.AddSymbol(IDB_SYMBOL_WIDE);
     b.AddSymbol(IDB_SYMBOL_SQUARE);
 }
+
+// The drawing of one button, a letter per event: P = WM_PAINT and E =
+// WM_ERASEBKGND at the button; its drawing requests at the dialog: D = the
+// whole face, S = the press state, F = the focus frame. Written on the UI
+// thread, taken on the driver's.
+namespace paints {
+std::mutex g_lock;
+std::string g_events;
+HWND g_button = nullptr;
+WNDPROC g_buttonProc = nullptr, g_dialogProc = nullptr;
+
+void Add(char c) {
+    std::lock_guard<std::mutex> hold(g_lock);
+    g_events += c;
+}
+
+std::string Take() {
+    std::lock_guard<std::mutex> hold(g_lock);
+    std::string taken;
+    taken.swap(g_events);
+    return taken;
+}
+
+LRESULT CALLBACK AtButton(HWND h, UINT m, WPARAM w, LPARAM l) {
+    if (m == WM_PAINT) Add('P');
+    if (m == WM_ERASEBKGND) Add('E');
+    return ::CallWindowProcA(g_buttonProc, h, m, w, l);
+}
+
+LRESULT CALLBACK AtDialog(HWND h, UINT m, WPARAM w, LPARAM l) {
+    const auto* d = reinterpret_cast<const DRAWITEMSTRUCT*>(l);
+    if (m == WM_DRAWITEM && d->hwndItem == g_button)
+        Add(d->itemAction == ODA_DRAWENTIRE ? 'D' : d->itemAction == ODA_SELECT ? 'S' : 'F');
+    return ::CallWindowProcA(g_dialogProc, h, m, w, l);
+}
+
+// Records on top of the procedures of the button and its dialog, until they are destroyed.
+void Watch(HWND button) {
+    Take();
+    g_button = button;
+    g_buttonProc = reinterpret_cast<WNDPROC>(
+        ::SetWindowLongPtrA(button, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&AtButton)));
+    g_dialogProc = reinterpret_cast<WNDPROC>(
+        ::SetWindowLongPtrA(::GetParent(button), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&AtDialog)));
+}
+}  // namespace paints
+
+// While it lives, windows that the calling thread creates are the common
+// controls' version-6 ones, as a host with visual styles has them.
+class StyledControls {
+public:
+    StyledControls() {
+        char path[MAX_PATH] = {};
+        ::GetModuleFileNameA(nullptr, path, sizeof path);
+        ACTCTXA ac = {};
+        ac.cbSize = sizeof ac;
+        ac.dwFlags = ACTCTX_FLAG_RESOURCE_NAME_VALID | ACTCTX_FLAG_HMODULE_VALID;
+        ac.lpSource = path;
+        ac.hModule = ::GetModuleHandleA(nullptr);
+        ac.lpResourceName = MAKEINTRESOURCEA(IDR_STYLED_BUTTONS);
+        m_context = ::CreateActCtxA(&ac);
+        m_active = m_context != INVALID_HANDLE_VALUE && ::ActivateActCtx(m_context, &m_cookie);
+    }
+    ~StyledControls() {
+        if (m_active) ::DeactivateActCtx(0, m_cookie);
+        if (m_context != INVALID_HANDLE_VALUE) ::ReleaseActCtx(m_context);
+    }
+    StyledControls(const StyledControls&) = delete;
+    StyledControls& operator=(const StyledControls&) = delete;
+    bool Active() const { return m_active; }
+
+private:
+    HANDLE m_context = INVALID_HANDLE_VALUE;
+    ULONG_PTR m_cookie = 0;
+    bool m_active = false;
+};
 
 }  // namespace
 
@@ -92,6 +175,66 @@ TEST(SymbolButtonTest, SelectionOutOfRangePaintsNoPicture) {
         EXPECT_EQ(0, CountBlack(pic, RECT{2, 2, pic.width - 17, pic.height - 2}));
     });
     EXPECT_EQ(-1, sel);
+}
+
+TEST(SymbolButtonTest, OnlyANewChoiceRepaintsTheWholeFace) {
+    // Press and focus changes leave the face as it is: they come as the
+    // button's own drawing requests (S, F) or not at all, never as a whole
+    // repaint (P, D); a pick repaints the face once. The plain buttons ask a
+    // whole repaint at each focus loss, the version-6 ones at each press
+    // state change too. Keys only, the mouse away: a version-6 button also
+    // repaints for the mouse coming and going, at times of its own.
+    auto palette = [](UiDriver& ui) {
+        HWND p = symtest::WaitForPalette(ui);
+        EXPECT_TRUE(p);
+        return p;
+    };
+    struct Step {
+        const char* name;
+        const char* plain;   // the system's own buttons
+        const char* styled;  // the common controls' version-6 buttons
+        std::function<void(UiDriver&)> act;
+    } steps[] = {
+        {"press", "S", "", [](UiDriver& ui) { ui.KeyDown(VK_SPACE); ui.Sync(); }},
+        {"release: the palette opens with the focus", "SF", "",
+         [&](UiDriver& ui) { ui.KeyUp(VK_SPACE); ui.Sync(); palette(ui); }},
+        {"escape: the palette closes, the focus comes back", "F", "F", [](UiDriver& ui) { ui.Key(VK_ESCAPE); }},
+        {"focus to the next control", "F", "", [](UiDriver& ui) { ui.Key(VK_TAB); }},
+        {"focus back", "F", "F", [](UiDriver& ui) { ui.Key(VK_TAB); }},
+        {"press and release", "SSF", "", [&](UiDriver& ui) { ui.Key(VK_SPACE); palette(ui); }},
+        {"pick", "FPED", "FPED",
+         [&](UiDriver& ui) {
+             HWND p = palette(ui);
+             ui.Click(::GetDlgItem(p, IDB_SYMBOL_SQUARE));
+             ui.WaitGone(p, 2000);
+             ui.Sync();
+         }},
+    };
+    for (bool styled : {false, true}) {
+        std::unique_ptr<StyledControls> context(styled ? new StyledControls : nullptr);
+        ASSERT_TRUE(!styled || context->Active());
+        CSymbolTestDlg dlg([](CSymbolButton& b) {
+            AddBoth(b);
+            b.SetCurSel(0);
+            b.ModifyStyle(0, WS_TABSTOP);  // the first tab stop: the dialog shows with the focus on it
+            paints::Watch(b.m_hWnd);
+        });
+        std::vector<std::string> seen;
+        RunSymbolDialog(dlg, [&](UiDriver& ui, HWND h, HWND) {
+            RECT r;
+            ::GetWindowRect(h, &r);
+            ui.MoveTo(POINT{r.right + 20, r.bottom + 20});
+            paints::Take();
+            for (Step& step : steps) {
+                step.act(ui);
+                seen.push_back(paints::Take());
+            }
+        });
+        ASSERT_EQ(sizeof steps / sizeof steps[0], seen.size());
+        for (size_t i = 0; i < seen.size(); ++i)
+            EXPECT_EQ(styled ? steps[i].styled : steps[i].plain, seen[i])
+                << (styled ? "version-6 buttons, " : "plain buttons, ") << steps[i].name;
+    }
 }
 
 TEST(SymbolButtonTest, PressAndReleaseOnOneCellPicks) {

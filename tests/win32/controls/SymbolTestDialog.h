@@ -4,6 +4,9 @@
 #define IDC_SYMBOL_TEST 1201
 #define IDB_SYMBOL_WIDE 101  // 20 x 12, black
 #define IDB_SYMBOL_SQUARE 102  // 16 x 16, black
+// Manifest of an activation context with the common controls' own buttons
+// (version 6), as a host with visual styles gives them to the module.
+#define IDR_STYLED_BUTTONS 3
 
 #ifndef RC_INVOKED
 #include <functional>
