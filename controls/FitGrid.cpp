@@ -7,7 +7,6 @@ using namespace kelvora;
 BEGIN_MESSAGE_MAP(CFitGrid, CStatic)
     ON_WM_NCHITTEST()
     ON_WM_PAINT()
-    ON_WM_PRINTCLIENT()
     ON_WM_LBUTTONDOWN()
     ON_WM_LBUTTONDBLCLK()
     ON_WM_MOUSEMOVE()

@@ -61,7 +61,6 @@ protected:
 
     LRESULT OnNcHitTest(CPoint point);
     void OnPaint();
-    void OnPrintClient(CDC* pDC, UINT nFlags);
     void OnLButtonDown(UINT nFlags, CPoint point);
     void OnLButtonDblClk(UINT nFlags, CPoint point);
     void OnMouseMove(UINT nFlags, CPoint point);

@@ -123,11 +123,6 @@ FitHit HitFitCell(const FitGridGeometry& grid, const FitLayout& layout, int x, i
     return hit;
 }
 
-int FitPositionPixels(int barLength, int arrowLength, int max) {
-    int track = Max(0, barLength - 2 * arrowLength);
-    return track / (Max(0, max) + 1);
-}
-
 int FitThumbStart(int barLength, int arrowLength, int thumbLength, int max, int pos) {
     int free = Max(0, barLength - 2 * arrowLength - thumbLength);
     if (max <= 0) return arrowLength;

@@ -115,10 +115,6 @@ enum FitDragBar {
     kFitDragVert = -1,
 };
 
-// Pixels per scroll position: the track between the arrows shared out among
-// the positions 0 ... max.
-int FitPositionPixels(int barLength, int arrowLength, int max);
-
 // Where the system draws the thumb of a bar at position pos of 0 ... max: the
 // track minus the thumb shared out in proportion (rounded), after the first
 // arrow. The thumb zone of presses and drags is this one, so the thumb is

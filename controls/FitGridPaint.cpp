@@ -1,18 +1,14 @@
-// Painting of the fit grid: the whole view for WM_PAINT and WM_PRINTCLIENT,
-// and single cells drawn at once when a text or the selection changes.
+// Painting of the fit grid: the whole view in the paint handler (on the
+// screen and for printing), and single cells drawn at once when a text or the
+// selection changes.
 #include "FitGrid.h"
 
 using namespace kelvora;
 
 void CFitGrid::OnPaint() {
-    if (m_bLayoutDirty) RecalcLayout();
+    if (m_bLayoutDirty) RecalcLayout();  // first: showing or hiding a bar invalidates
     CPaintDC dc(this);
     PaintGrid(dc);
-}
-
-void CFitGrid::OnPrintClient(CDC* pDC, UINT) {
-    if (m_bLayoutDirty) RecalcLayout();
-    PaintGrid(*pDC);
 }
 
 void CFitGrid::PaintGrid(CDC& dc) {

@@ -8,8 +8,10 @@ BEGIN_MESSAGE_MAP(CSymbolButton, CButton)
     ON_CONTROL_REFLECT_EX(BN_CLICKED, OnClicked)
     // An owner-drawn button reports the second click of a quick pair only so.
     ON_CONTROL_REFLECT_EX(BN_DOUBLECLICKED, OnClicked)
-    ON_MESSAGE(BM_SETSTATE, OnSetState)
-    ON_MESSAGE(WM_KILLFOCUS, OnKillFocusFace)
+    // The plain buttons ask a whole repaint at each focus loss, the common
+    // controls' version-6 ones at each press state change too.
+    ON_MESSAGE(BM_SETSTATE, OnFaceUnchanged)
+    ON_MESSAGE(WM_KILLFOCUS, OnFaceUnchanged)
 END_MESSAGE_MAP()
 
 namespace {
@@ -117,20 +119,15 @@ LPCSTR CSymbolButton::GetItemTip(UINT nID) const {
     return nullptr;
 }
 
-LRESULT CSymbolButton::DefaultKeepingFace() {
+LRESULT CSymbolButton::OnFaceUnchanged(WPARAM, LPARAM) {
     // The face looks the same pressed and released, and a focus change has
-    // redrawn its frames already: a whole repaint asked for only that (Wine's
-    // buttons ask one at every focus loss) is left out. Parts already waiting
-    // for a paint still get it.
+    // redrawn its frames already: a whole repaint asked for only that is left
+    // out. Parts already waiting for a paint still get it.
     bool pending = ::GetUpdateRect(m_hWnd, nullptr, FALSE) != FALSE;
     LRESULT result = Default();
     if (!pending && m_hWnd) ::ValidateRect(m_hWnd, nullptr);
     return result;
 }
-
-LRESULT CSymbolButton::OnSetState(WPARAM, LPARAM) { return DefaultKeepingFace(); }
-
-LRESULT CSymbolButton::OnKillFocusFace(WPARAM, LPARAM) { return DefaultKeepingFace(); }
 
 void CSymbolButton::DrawItem(LPDRAWITEMSTRUCT lpDIS) {
     // Pressed or not, the face is the same; nothing to draw for that alone.

@@ -54,13 +54,13 @@ protected:
     void PostNcDestroy() override;
     // A click opens or closes the palette; the parent gets the click too.
     BOOL OnClicked();
-    LRESULT OnSetState(WPARAM wParam, LPARAM lParam);
-    LRESULT OnKillFocusFace(WPARAM wParam, LPARAM lParam);
+    // Default processing of a press state or focus change, without the whole
+    // repaint the system's button asks for it.
+    LRESULT OnFaceUnchanged(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:
     void OpenPalette();
-    LRESULT DefaultKeepingFace();
     void DestroyPalette();
     void RemoveSymbols();
     kelvora::SymbolCellSpacing CellSpacing() const { return {m_nCellWidth, m_nCellHeight, m_nGapX, m_nGapY}; }

@@ -1,5 +1,5 @@
-// Wrappers of the standard controls. Owner-drawn controls get their drawing
-// requests reflected from the parent into DrawItem / MeasureItem.
+// Wrappers of the standard controls. An owner-drawn control's object draws
+// in DrawItem / MeasureItem (see CWnd); left alone, its parent draws.
 #pragma once
 #include "Wnd.h"
 
@@ -16,15 +16,6 @@ public:
     void SetButtonStyle(UINT nStyle, BOOL bRedraw = TRUE) { SendMessage(BM_SETSTYLE, nStyle, bRedraw); }
     HBITMAP SetBitmap(HBITMAP h) { return (HBITMAP)SendMessage(BM_SETIMAGE, IMAGE_BITMAP, (LPARAM)h); }
     HBITMAP GetBitmap() const { return (HBITMAP)SendMessage(BM_GETIMAGE, IMAGE_BITMAP); }
-
-    // Owner drawing by the control's class; this one draws nothing and leaves
-    // the request to the parent's WM_DRAWITEM handler.
-    virtual void DrawItem(LPDRAWITEMSTRUCT lpDIS);
-
-protected:
-    BOOL ReflectedDrawItem(LPDRAWITEMSTRUCT lpDIS);
-    bool m_bDrawDeclined = false;  // set by the DrawItem above
-    DECLARE_MESSAGE_MAP()
 };
 
 class CStatic : public CWnd {
@@ -81,16 +72,6 @@ public:
     BOOL GetDroppedState() const { return (BOOL)SendMessage(CB_GETDROPPEDSTATE); }
     BOOL LimitText(int n) { return (BOOL)SendMessage(CB_LIMITTEXT, (WPARAM)n); }
     BOOL SetEditSel(int s, int e) { return (BOOL)SendMessage(CB_SETEDITSEL, 0, MAKELPARAM(s, e)); }
-
-    // Owner drawing by the control's class; these leave it to the parent.
-    virtual void DrawItem(LPDRAWITEMSTRUCT) { m_bDrawDeclined = true; }
-    virtual void MeasureItem(LPMEASUREITEMSTRUCT) { m_bDrawDeclined = true; }
-
-protected:
-    BOOL ReflectedDrawItem(LPDRAWITEMSTRUCT lpDIS);
-    BOOL ReflectedMeasureItem(LPMEASUREITEMSTRUCT lpMIS);
-    bool m_bDrawDeclined = false;  // set by the versions above
-    DECLARE_MESSAGE_MAP()
 };
 
 class CListBox : public CWnd {
@@ -123,14 +104,4 @@ public:
         return (BOOL)SendMessage(LB_SETTABSTOPS, (WPARAM)nTabStops, (LPARAM)rgTabStops);
     }
     BOOL SetTabStops(int cxEachStop) { return SetTabStops(1, &cxEachStop); }
-
-    // Owner drawing by the control's class; these leave it to the parent.
-    virtual void DrawItem(LPDRAWITEMSTRUCT) { m_bDrawDeclined = true; }
-    virtual void MeasureItem(LPMEASUREITEMSTRUCT) { m_bDrawDeclined = true; }
-
-protected:
-    BOOL ReflectedDrawItem(LPDRAWITEMSTRUCT lpDIS);
-    BOOL ReflectedMeasureItem(LPMEASUREITEMSTRUCT lpMIS);
-    bool m_bDrawDeclined = false;  // set by the versions above
-    DECLARE_MESSAGE_MAP()
 };

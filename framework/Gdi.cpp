@@ -1,6 +1,7 @@
 #include "Gdi.h"
 
 #include "ModuleState.h"
+#include "ThreadState.h"
 #include "Wnd.h"
 
 BOOL CGdiObject::DeleteObject() {
@@ -65,9 +66,21 @@ void CDC::Draw3dRect(LPCRECT r, COLORREF topLeft, COLORREF bottomRight) {
     FillSolidRect(x, y + cy - 1, cx, 1, bottomRight);
 }
 
-CPaintDC::CPaintDC(CWnd* pWnd) : m_hWnd(pWnd->m_hWnd) { Attach(::BeginPaint(m_hWnd, &m_ps)); }
+CPaintDC::CPaintDC(CWnd* pWnd) : m_hWnd(pWnd->m_hWnd) {
+    const MSG& m = AfxGetThreadState()->m_lastSentMsg;
+    m_bPrinting = m.message == WM_PRINTCLIENT && m.hwnd == m_hWnd && m.wParam;
+    if (!m_bPrinting) {
+        Attach(::BeginPaint(m_hWnd, &m_ps));
+        return;
+    }
+    m_ps = PAINTSTRUCT();
+    m_ps.hdc = reinterpret_cast<HDC>(m.wParam);
+    ::GetClientRect(m_hWnd, &m_ps.rcPaint);
+    Attach(m_ps.hdc);
+}
+
 CPaintDC::~CPaintDC() {
-    ::EndPaint(m_hWnd, &m_ps);
+    if (!m_bPrinting) ::EndPaint(m_hWnd, &m_ps);
     Detach();
 }
 

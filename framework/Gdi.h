@@ -150,7 +150,10 @@ private:
     bool m_bOwned = false;  // created by CreateCompatibleDC: deleted with the object
 };
 
-// Device context for WM_PAINT: BeginPaint in the constructor, EndPaint in the destructor.
+// Device context of a paint handler. For WM_PAINT: BeginPaint in the
+// constructor, EndPaint in the destructor. For WM_PRINTCLIENT to the window
+// (PrintWindow, WM_PRINT): the DC the message gives, m_ps.rcPaint the client
+// area, and the window's update region stays as it is.
 class CPaintDC : public CDC {
 public:
     explicit CPaintDC(CWnd* pWnd);
@@ -159,6 +162,7 @@ public:
 
 private:
     HWND m_hWnd;
+    bool m_bPrinting = false;
 };
 
 // Device context of a window's client area, released with the object.

@@ -19,6 +19,7 @@ struct AFX_THREAD_STATE {
     HHOOK m_hHookCbt = nullptr;
     HWND m_hLockoutNotifyWindow = nullptr;        // window exchanging data with its controls
     MSG m_lastSentMsg = {};                       // message being handled, for Default()
+    BOOL* m_pMsgHandled = nullptr;                // handled flag of the map entry running, for SetMsgHandled
     int m_nModalDepth = 0;
 };
 

@@ -275,7 +275,13 @@ void AfxUnregisterWndClasses() {
 // ---------------------------------------------------------------- dispatch
 
 const AFX_MSGMAP* CWnd::GetThisMessageMap() {
-    static const AFX_MSGMAP_ENTRY entries[] = {{0, 0, 0, 0, nullptr}};
+    typedef CWnd ThisClass;
+    // Owner drawing for every control's object, one path: DrawItem /
+    // MeasureItem, which leave the request to the parent unless overridden.
+    static const AFX_MSGMAP_ENTRY entries[] = {
+        ON_WM_DRAWITEM_REFLECT()
+        ON_WM_MEASUREITEM_REFLECT()
+        {0, 0, 0, 0, nullptr}};
     static const AFX_MSGMAP map = {nullptr, &entries[0]};
     return &map;
 }
@@ -386,6 +392,28 @@ static bool IsCommandLike(UINT message) {
     return message == WM_COMMAND || message == WM_NOTIFY;
 }
 
+void CWnd::SetMsgHandled(BOOL bHandled) {
+    if (BOOL* handled = AfxGetThreadState()->m_pMsgHandled) *handled = bHandled;
+}
+
+namespace {
+// The handled flag of the entry whose handler runs, for SetMsgHandled; the
+// one of an outer entry again when it returns.
+class RunningEntry {
+public:
+    explicit RunningEntry(BOOL* handled) : m_ts(AfxGetThreadState()), m_outer(m_ts->m_pMsgHandled) {
+        m_ts->m_pMsgHandled = handled;
+    }
+    ~RunningEntry() { m_ts->m_pMsgHandled = m_outer; }
+    RunningEntry(const RunningEntry&) = delete;
+    RunningEntry& operator=(const RunningEntry&) = delete;
+
+private:
+    AFX_THREAD_STATE* m_ts;
+    BOOL* m_outer;
+};
+}  // namespace
+
 BOOL CWnd::DispatchToMap(UINT message, UINT nCode, UINT nID, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
     bool matchCode = IsCommandLike(message) || (message >= WM_REFLECT_BASE && IsCommandLike(message - WM_REFLECT_BASE));
     bool matchID = IsCommandLike(message);
@@ -395,7 +423,11 @@ BOOL CWnd::DispatchToMap(UINT message, UINT nCode, UINT nID, WPARAM wParam, LPAR
             if (matchCode && e->nCode != nCode) continue;
             if (matchID && (nID < e->nID || nID > e->nLastID)) continue;
             BOOL handled = TRUE;
-            LRESULT r = e->pfn(this, wParam, lParam, &handled);
+            LRESULT r;
+            {
+                RunningEntry running(&handled);
+                r = e->pfn(this, wParam, lParam, &handled);
+            }
             if (handled) {
                 *pResult = r;
                 return TRUE;
@@ -408,24 +440,8 @@ BOOL CWnd::DispatchToMap(UINT message, UINT nCode, UINT nID, WPARAM wParam, LPAR
 BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
     if (message == WM_COMMAND) return OnCommand(wParam, lParam, pResult);
     if (message == WM_NOTIFY) return OnNotify(wParam, lParam, pResult);
-    switch (message) {
-    case WM_DRAWITEM:
-    case WM_MEASUREITEM:
-    case WM_COMPAREITEM:
-    case WM_DELETEITEM:
-    case WM_CTLCOLORBTN:
-    case WM_CTLCOLOREDIT:
-    case WM_CTLCOLORLISTBOX:
-    case WM_CTLCOLORSCROLLBAR:
-    case WM_CTLCOLORSTATIC:
-    case WM_HSCROLL:
-    case WM_VSCROLL:
-        // The one reflection rule: the control's object first.
-        if (ReflectChildNotify(message, wParam, lParam, pResult)) return TRUE;
-        break;
-    default:
-        break;
-    }
+    // The one reflection rule: a message about a control, its object first.
+    if (ReflectChildNotify(message, wParam, lParam, pResult)) return TRUE;
     return DispatchToMap(message, 0, 0, wParam, lParam, pResult);
 }
 
@@ -468,6 +484,8 @@ UINT AfxNotifyControlId(const NMHDR* nm) {
     return nm->hwndFrom ? static_cast<UINT>(::GetDlgCtrlID(nm->hwndFrom)) : static_cast<UINT>(nm->idFrom);
 }
 
+// The one list of the messages a parent reflects: for a message about a child
+// control, that control's window; null for any other message.
 static HWND ChildOfMessage(HWND hParent, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_COMMAND:
@@ -479,8 +497,10 @@ static HWND ChildOfMessage(HWND hParent, UINT message, WPARAM wParam, LPARAM lPa
     case WM_CTLCOLORSCROLLBAR:
     case WM_CTLCOLORSTATIC:
         return reinterpret_cast<HWND>(lParam);
-    case WM_NOTIFY:
-        return reinterpret_cast<NMHDR*>(lParam)->hwndFrom;
+    case WM_NOTIFY: {
+        auto* nm = reinterpret_cast<NMHDR*>(lParam);
+        return nm ? nm->hwndFrom : nullptr;
+    }
     case WM_DRAWITEM: {
         auto* d = reinterpret_cast<DRAWITEMSTRUCT*>(lParam);
         return d->CtlType == ODT_MENU ? nullptr : d->hwndItem;
@@ -535,16 +555,11 @@ BOOL CWnd::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pR
     return DispatchToMap(WM_REFLECT_BASE + message, code, 0, wParam, lParam, pResult);
 }
 
-LRESULT CWnd::ReflectOrDefault() {
-    const MSG& m = AfxGetThreadState()->m_lastSentMsg;
-    LRESULT r = 0;
-    return ReflectChildNotify(m.message, m.wParam, m.lParam, &r) ? r : Default();
-}
+void CWnd::DrawItem(LPDRAWITEMSTRUCT) { SetMsgHandled(FALSE); }
+void CWnd::MeasureItem(LPMEASUREITEMSTRUCT) { SetMsgHandled(FALSE); }
 
 // The control's object had the message first and left it: default processing.
 void CWnd::OnDrawItem(int, LPDRAWITEMSTRUCT) { Default(); }
-void CWnd::OnMeasureItem(int, LPMEASUREITEMSTRUCT) { Default(); }
-HBRUSH CWnd::OnCtlColor(CDC*, CWnd*, UINT) { return reinterpret_cast<HBRUSH>(Default()); }
 
 // ---------------------------------------------------------------- pre-translation and modal loop
 

@@ -60,6 +60,13 @@ public:
     }
     LRESULT Default();  // default processing of the message being handled
 
+    // --- owner drawing ---
+    // A control's object draws (and measures) its own items: its parent
+    // reflects WM_DRAWITEM / WM_MEASUREITEM here. These versions leave the
+    // request (SetMsgHandled(FALSE)) to the parent's ON_WM_DRAWITEM handler.
+    virtual void DrawItem(LPDRAWITEMSTRUCT lpDIS);
+    virtual void MeasureItem(LPMEASUREITEMSTRUCT lpMIS);
+
     // --- modal loop (used by dialogs) ---
     int RunModalLoop();
     void EndModalLoop(int nResult);
@@ -144,61 +151,28 @@ protected:
     virtual BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult);
     virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
     // Reflection, one rule for every message a parent receives about a control
-    // (WM_COMMAND, WM_NOTIFY, WM_DRAWITEM, WM_MEASUREITEM, WM_CTLCOLOR*, scroll
-    // messages, ...): the control's object gets it here first, through its
-    // reflected map entries (ON_CONTROL_REFLECT, ON_NOTIFY_REFLECT, ...). TRUE =
-    // handled, and the parent's map does not see it; an _EX entry whose handler
-    // answers FALSE lets the parent handle it too.
+    // (the list is ChildOfMessage in Wnd.cpp: WM_COMMAND, WM_NOTIFY,
+    // WM_DRAWITEM, WM_MEASUREITEM, WM_CTLCOLOR*, scroll messages, ...): the
+    // control's object gets it here first, through its reflected map entries
+    // (ON_CONTROL_REFLECT, ON_WM_DRAWITEM_REFLECT, ...). TRUE = handled, and
+    // the parent's map does not see it; a handler that leaves it
+    // (SetMsgHandled(FALSE), an _EX handler answering FALSE) lets the parent
+    // handle it too.
     virtual BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
     // Hands a parent's message about a child to that child's object.
     BOOL ReflectChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
     BOOL HandleControlNotification(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
-    // The current message to the child it is about, or its default processing.
-    LRESULT ReflectOrDefault();
+    // From a handler that a map entry runs: FALSE leaves the message to the
+    // entries after it (base classes' maps, then the parent's for a reflected one).
+    static void SetMsgHandled(BOOL bHandled);
     virtual void PreSubclassWindow() {}
     // Last call on the object for its window, after WM_NCDESTROY; the binding is gone.
     virtual void PostNcDestroy() {}
     BOOL DispatchToMap(UINT message, UINT nCode, UINT nID, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
 
-    // Default handlers (default processing of the current message).
-    void OnPaint() { Default(); }
-    BOOL OnEraseBkgnd(CDC*) { return static_cast<BOOL>(Default()); }
-    void OnPrintClient(CDC*, UINT) { Default(); }
-    void OnLButtonDown(UINT, CPoint) { Default(); }
-    void OnLButtonUp(UINT, CPoint) { Default(); }
-    void OnLButtonDblClk(UINT, CPoint) { Default(); }
-    void OnRButtonDown(UINT, CPoint) { Default(); }
-    void OnRButtonUp(UINT, CPoint) { Default(); }
-    void OnMouseMove(UINT, CPoint) { Default(); }
-    void OnNcLButtonDown(UINT, CPoint) { Default(); }
-    void OnNcLButtonUp(UINT, CPoint) { Default(); }
-    void OnNcLButtonDblClk(UINT, CPoint) { Default(); }
-    void OnNcMouseMove(UINT, CPoint) { Default(); }
-    LRESULT OnNcHitTest(CPoint) { return Default(); }
-    void OnKillFocus(CWnd*) { Default(); }
-    void OnSetFocus(CWnd*) { Default(); }
-    void OnNcDestroy() { Default(); }
-    void OnDestroy() { Default(); }
-    void OnClose() { Default(); }
-    void OnSize(UINT, int, int) { Default(); }
-    void OnTimer(UINT_PTR) { Default(); }
-    void OnVScroll(UINT, UINT, CWnd*) { Default(); }
-    void OnHScroll(UINT, UINT, CWnd*) { Default(); }
-    void OnChar(UINT, UINT, UINT) { Default(); }
-    void OnKeyDown(UINT, UINT, UINT) { Default(); }
-    void OnKeyUp(UINT, UINT, UINT) { Default(); }
-    UINT OnGetDlgCode() { return static_cast<UINT>(Default()); }
-    BOOL OnSetCursor(CWnd*, UINT, UINT) { return static_cast<BOOL>(Default()); }
-    void OnCaptureChanged(CWnd*) { Default(); }
-    void OnShowWindow(BOOL, UINT) { Default(); }
-    void OnActivate(UINT, CWnd*, BOOL) { Default(); }
-    int OnMouseActivate(CWnd*, UINT, UINT) { return static_cast<int>(Default()); }
-    int OnCreate(LPCREATESTRUCT) { return static_cast<int>(Default()); }
-    HBRUSH OnCtlColor(CDC*, CWnd*, UINT);
-    // Defaults for a parent's handlers: default processing (the control's own
-    // object has had the message first).
+    // A parent's ON_WM_DRAWITEM handler calls this for the requests it does
+    // not draw itself: default processing (the control's object left them).
     void OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDIS);
-    void OnMeasureItem(int nIDCtl, LPMEASUREITEMSTRUCT lpMIS);
 
     WNDPROC m_pfnSuper = nullptr;  // window procedure in place before ours
     bool m_bModalEnded = false;

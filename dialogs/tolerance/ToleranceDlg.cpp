@@ -311,13 +311,15 @@ void CToleranceDlg::OnLButtonDown(UINT, CPoint point) {
     Default();
 }
 
-void CToleranceDlg::DrawStyleFrame(BOOL bErase) {
-    CWnd* picture = GetDlgItem(m_nStyleIds[m_nStyle]);
+namespace {
+// The dotted frame around a style picture of the dialog, or (bErase) its
+// erasure in the face colour.
+void DrawFrameAround(CWnd& dialog, int nPictureId, CDC& dc, BOOL bErase) {
+    CWnd* picture = dialog.GetDlgItem(nPictureId);
     if (!picture) return;
     CRect rect;
     picture->GetWindowRect(&rect);
-    ScreenToClient(&rect);
-    CClientDC dc(this);
+    dialog.ScreenToClient(&rect);
     CPen pen;
     if (bErase)
         pen.CreatePen(PS_SOLID, 1, ::GetSysColor(COLOR_BTNFACE));
@@ -332,10 +334,16 @@ void CToleranceDlg::DrawStyleFrame(BOOL bErase) {
     dc.SelectStockObject(BLACK_PEN);
     pen.DeleteObject();
 }
+}  // namespace
+
+void CToleranceDlg::DrawStyleFrame(BOOL bErase) {
+    CClientDC dc(this);
+    DrawFrameAround(*this, m_nStyleIds[m_nStyle], dc, bErase);
+}
 
 void CToleranceDlg::OnPaint() {
     CPaintDC dc(this);
-    DrawStyleFrame(FALSE);
+    DrawFrameAround(*this, m_nStyleIds[m_nStyle], dc, FALSE);
 }
 
 // ---------------------------------------------------------------- OK

@@ -239,12 +239,6 @@ TEST(FitGridLayoutTest, HiddenBarsTakeNoPresses) {
     EXPECT_EQ(kFitDragVert, PressFitScrollBar(l, FitBarMetrics(), 3, 3, 190, 50).bar);
 }
 
-TEST(FitGridLayoutTest, PositionPixels) {
-    EXPECT_EQ(13, FitPositionPixels(301, 17, 19));
-    EXPECT_EQ(267, FitPositionPixels(301, 17, 0));
-    EXPECT_EQ(0, FitPositionPixels(30, 17, 5));  // no track between the arrows
-}
-
 TEST(FitGridLayoutTest, ThumbStartsWhereTheSystemDrawsIt) {
     // A bar of 301 pixels with 17-pixel arrows and thumb: 250 free pixels shared out in proportion.
     struct Case {

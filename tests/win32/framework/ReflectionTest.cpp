@@ -72,6 +72,51 @@ BEGIN_MESSAGE_MAP(CReflectionDlg, CDialog)
     ON_WM_DRAWITEM()
 END_MESSAGE_MAP()
 
+class CDrawingList : public CListBox {
+public:
+    int m_nDrawn = 0;
+    int m_nMeasured = 0;
+    void DrawItem(LPDRAWITEMSTRUCT) override { ++m_nDrawn; }
+    void MeasureItem(LPMEASUREITEMSTRUCT lpMIS) override {
+        ++m_nMeasured;
+        lpMIS->itemHeight = 16;
+    }
+};
+
+// Makes an owner-drawn list of items of their own heights on the object
+// given, and fills it: every item is measured as it comes, drawn when shown.
+class COwnerListDlg : public CDialog {
+public:
+    explicit COwnerListDlg(CListBox& list) : CDialog(IDD_TEST_NOTIFY), m_list(list) {}
+    int m_nDrawn = 0;
+    int m_nMeasured = 0;
+    static const UINT kListId = 1030;
+
+protected:
+    BOOL OnInitDialog() override {
+        CDialog::OnInitDialog();
+        m_list.Create(WS_VISIBLE | LBS_OWNERDRAWVARIABLE | LBS_HASSTRINGS, CRect(5, 30, 150, 90), this, kListId);
+        m_list.AddString("1");
+        m_list.AddString("2");
+        return TRUE;
+    }
+    void OnDrawItem(int, LPDRAWITEMSTRUCT) { ++m_nDrawn; }
+    LRESULT OnMeasureItem(WPARAM, LPARAM lParam) {
+        ++m_nMeasured;
+        reinterpret_cast<LPMEASUREITEMSTRUCT>(lParam)->itemHeight = 16;
+        return TRUE;
+    }
+    DECLARE_MESSAGE_MAP()
+
+private:
+    CListBox& m_list;
+};
+
+BEGIN_MESSAGE_MAP(COwnerListDlg, CDialog)
+    ON_WM_DRAWITEM()
+    ON_MESSAGE(WM_MEASUREITEM, OnMeasureItem)
+END_MESSAGE_MAP()
+
 }  // namespace
 
 TEST(ReflectionTest, ControlFirstAndTheParentForWhatItLeaves) {
@@ -107,6 +152,30 @@ TEST(ReflectionTest, ControlFirstAndTheParentForWhatItLeaves) {
         }
         EXPECT_EQ(c.parentChange ? 1 : 0, dlg.m_nChanges) << c.name;
         EXPECT_EQ(c.parentDraw, dlg.m_nDrawn > 0) << c.name;
+        dlg.DestroyWindow();
+    }
+    kvtest::ActivateHost();
+}
+
+TEST(ReflectionTest, OwnerDrawnListMeasuresAndDrawsInItsObjectOrLeavesBothToTheParent) {
+    CDrawingList drawing;
+    CListBox plain;
+    struct Case {
+        const char* name;
+        CListBox* list;
+        const CDrawingList* counts;  // the control's own, when it draws
+    } cases[] = {{"control draws", &drawing, &drawing}, {"plain list", &plain, nullptr}};
+    for (const Case& c : cases) {
+        COwnerListDlg dlg(*c.list);
+        ASSERT_TRUE(dlg.Create(IDD_TEST_NOTIFY)) << c.name;
+        dlg.ShowWindow(SW_SHOW);
+        ::RedrawWindow(c.list->m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        if (c.counts) {
+            EXPECT_EQ(2, c.counts->m_nMeasured) << c.name;
+            EXPECT_LE(2, c.counts->m_nDrawn) << c.name;
+        }
+        EXPECT_EQ(c.counts ? 0 : 2, dlg.m_nMeasured) << c.name;
+        EXPECT_EQ(!c.counts, dlg.m_nDrawn >= 2) << c.name;
         dlg.DestroyWindow();
     }
     kvtest::ActivateHost();
