@@ -75,9 +75,6 @@ struct FitPaintExtent {
 
 FitPaintExtent ComputeFitPaintExtent(const FitGridGeometry& grid, const FitLayout& layout);
 
-// Entry of cell (row, col) in the row-by-row cell arrays.
-inline int FitCellIndex(const FitGridGeometry& grid, int row, int col) { return row * grid.cols + col; }
-
 // Text area of the cell drawn at row offset a and column offset b from the
 // view's corner: the cell without its top and left grid lines.
 FitRect FitCellInterior(const FitGridGeometry& grid, int a, int b);

@@ -42,7 +42,6 @@ public:
 
     int GetSymbolCount() const { return m_items.GetSize(); }
     SYMBOLITEM* GetItem(int nIndex) const { return static_cast<SYMBOLITEM*>(m_items[nIndex]); }
-    CSymbolPalette* GetPalette() const { return m_pPalette; }
 
     // A symbol's picture as the module shows it: the top-left colour and the
     // standard greys mapped to the system's three-dimensional colours.
