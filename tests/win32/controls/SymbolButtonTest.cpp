@@ -102,7 +102,7 @@ public:
         ac.dwFlags = ACTCTX_FLAG_RESOURCE_NAME_VALID | ACTCTX_FLAG_HMODULE_VALID;
         ac.lpSource = path;
         ac.hModule = ::GetModuleHandleA(nullptr);
-        ac.lpResourceName = MAKEINTRESOURCEA(IDR_STYLED_BUTTONS);
+        ac.lpResourceName = MAKEINTRESOURCEA(IDR_STYLED_CONTROLS);
         m_context = ::CreateActCtxA(&ac);
         m_active = m_context != INVALID_HANDLE_VALUE && ::ActivateActCtx(m_context, &m_cookie);
     }

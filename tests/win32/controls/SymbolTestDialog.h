@@ -6,7 +6,7 @@
 #define IDB_SYMBOL_SQUARE 102  // 16 x 16, black
 // Manifest of an activation context with the common controls' own buttons
 // (version 6), as a host with visual styles gives them to the module.
-#define IDR_STYLED_BUTTONS 3
+#define IDR_STYLED_CONTROLS 3
 
 #ifndef RC_INVOKED
 #include <functional>
