@@ -58,7 +58,8 @@ BOOL CFitGrid::SetCell(int nRow, int nCol, const CString& strText, COLORREF crTe
 
 void CFitGrid::EndCellBatch() {
     if (m_nBatchDepth == 0 || --m_nBatchDepth > 0) return;
-    if (!m_batchCells.empty() && ::IsWindow(m_hWnd)) {
+    // A hidden grid (a dialog still initialising) is drawn whole when it is shown.
+    if (!m_batchCells.empty() && ::IsWindowVisible(m_hWnd)) {
         CClientDC dc(this);
         CFont font;
         font.CreateFontIndirect(&m_logFont);

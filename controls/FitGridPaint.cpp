@@ -67,7 +67,8 @@ void CFitGrid::PaintGrid(CDC& dc) {
 }
 
 void CFitGrid::DrawCell(int nRow, int nCol, BOOL bSelected) {
-    if (!::IsWindow(m_hWnd)) return;  // not bound yet: the first paint draws it
+    // Not bound yet, or hidden: the first paint after showing draws it.
+    if (!::IsWindowVisible(m_hWnd)) return;
     CClientDC dc(this);
     CFont font;
     font.CreateFontIndirect(&m_logFont);

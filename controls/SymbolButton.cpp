@@ -71,14 +71,9 @@ int CSymbolButton::AddSymbol(UINT nBitmapID) {
     kelvora::SymbolGrid grid = kelvora::ComputeSymbolGrid(index + 1, m_arrangement);
     kelvora::SymbolPoint at = kelvora::CellPosition(index, grid.columns, CellSpacing());
     CRect cell(at.x, at.y, at.x + m_nCellWidth, at.y + m_nCellHeight);
-    item->btnCell.Create("", WS_VISIBLE | BS_PUSHBUTTON | BS_BITMAP, cell, m_pPalette, nBitmapID);
     // The cell keeps its bitmap while it exists; the palette frees it with the cell.
-    if (HBITMAP bitmap = LoadSymbolBitmap(nBitmapID)) {
-        if (item->btnCell.m_hWnd)
-            item->btnCell.SetBitmap(bitmap);
-        else
-            ::DeleteObject(bitmap);
-    }
+    if (m_pPalette->CreateCell(item->btnCell, nBitmapID, cell))
+        if (HBITMAP bitmap = LoadSymbolBitmap(nBitmapID)) item->btnCell.SetBitmap(bitmap);
     return ::LoadStringA(AfxGetResourceHandle(), nBitmapID, item->szTip, sizeof item->szTip);
 }
 

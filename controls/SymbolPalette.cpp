@@ -14,12 +14,34 @@ CSymbolPalette::CSymbolPalette(CSymbolButton* pButton) : m_pButton(pButton) {
     LPCSTR cls = AfxRegisterWndClass(CS_SAVEBITS | CS_CLASSDC | CS_HREDRAW | CS_VREDRAW, nullptr,
                                      ::GetSysColorBrush(COLOR_BTNFACE), nullptr);
     // A popup with the button as parent: the system makes the button's
-    // top-level window its owner.
-    CreateEx(0, cls, nullptr, WS_POPUP | WS_DLGFRAME, 0, 0, 0, 0, pButton->GetSafeHwnd(), nullptr);
+    // top-level window its owner. None of its creation messages need us.
+    CreateThenBind(0, cls, nullptr, WS_POPUP | WS_DLGFRAME, CRect(0, 0, 0, 0), pButton->GetSafeHwnd(), nullptr,
+                   TRUE);
     if (m_hWnd) EnableToolTips(TRUE);
 }
 
-CSymbolPalette::~CSymbolPalette() = default;
+CSymbolPalette::~CSymbolPalette() {
+    // Going while its window lives (the window then goes without a WM_DESTROY for us).
+    if (m_hWnd) ReleaseCells();
+}
+
+BOOL CSymbolPalette::CreateCell(CButton& cell, UINT nID, const RECT& rect) {
+    // Bound without subclassing: the palette sees the cells' mouse messages
+    // before they are dispatched and needs none of their own messages.
+    return m_hWnd && cell.CreateThenBind(0, "BUTTON", "", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON | BS_BITMAP, rect,
+                                         m_hWnd, reinterpret_cast<HMENU>(static_cast<UINT_PTR>(nID)), FALSE);
+}
+
+void CSymbolPalette::ReleaseCells() {
+    // The cells are still there: free the bitmaps they were given, and end
+    // their bindings, which their windows' end would not.
+    for (int i = 0; i < m_pButton->GetSymbolCount(); ++i) {
+        CButton& cell = m_pButton->GetItem(i)->btnCell;
+        if (!cell.m_hWnd) continue;
+        if (HBITMAP bitmap = cell.SetBitmap(nullptr)) ::DeleteObject(bitmap);
+        cell.Detach();
+    }
+}
 
 BOOL CSymbolPalette::PreTranslateMessage(MSG* pMsg) {
     // Escape closes the open palette and leaves the choice as it was, as a
@@ -65,12 +87,7 @@ void CSymbolPalette::OnKillFocus(CWnd*) {
 }
 
 void CSymbolPalette::OnDestroy() {
-    // The cells are still there: free the bitmaps they were given.
-    for (int i = 0; i < m_pButton->GetSymbolCount(); ++i) {
-        CButton& cell = m_pButton->GetItem(i)->btnCell;
-        if (!cell.m_hWnd) continue;
-        if (HBITMAP bitmap = cell.SetBitmap(nullptr)) ::DeleteObject(bitmap);
-    }
+    ReleaseCells();
     Default();
 }
 

@@ -15,6 +15,9 @@ public:
     BOOL PreTranslateMessage(MSG* pMsg) override;
     // Forgets the cell of an earlier press (the palette is being opened).
     void ResetPress() { ::SetRectEmpty(&m_rcPressed); }
+    // Makes the window of a symbol's cell; the palette frees its bitmap and
+    // ends its binding when the palette's window goes.
+    BOOL CreateCell(CButton& cell, UINT nID, const RECT& rect);
 
 protected:
     void OnKillFocus(CWnd* pNewWnd);
@@ -25,6 +28,7 @@ protected:
 
 private:
     void Pick(HWND hCell);
+    void ReleaseCells();
     static bool IsPress(UINT message) { return message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK; }
 
     RECT m_rcPressed = {0, 0, 0, 0};  // screen rectangle of the cell last pressed

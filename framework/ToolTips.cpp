@@ -1,9 +1,10 @@
 // Tooltips for the child windows of a window: one tooltip control per window,
-// each child registered as a tool the first time the mouse reaches it, text
-// asked for with TTN_NEEDTEXT naming the child's control identifier. A child
-// is a tool by the handle of the window the mouse is over (the inner edit of
-// a combo box stands for the combo box); a disabled child, whose mouse input
-// goes to us, is a tool by its rectangle and identifier.
+// made when the mouse first comes over the window or a child (most windows
+// never show a tip), each child registered as a tool the first time the mouse
+// reaches it, text asked for with TTN_NEEDTEXT naming the child's control
+// identifier. A child is a tool by the handle of the window the mouse is over
+// (the inner edit of a combo box stands for the combo box); a disabled child,
+// whose mouse input goes to us, is a tool by its rectangle and identifier.
 #include "Wnd.h"
 
 #include <windowsx.h>
@@ -12,14 +13,23 @@ BOOL CWnd::EnableToolTips(BOOL bEnable) {
     if (!bEnable) {
         if (m_hWndToolTip) ::DestroyWindow(m_hWndToolTip);
         m_hWndToolTip = nullptr;
+        m_bToolTips = false;
         return TRUE;
     }
-    if (m_hWndToolTip) return TRUE;
+    // The control itself comes with the first mouse message (RelayToolTipEvent).
+    m_bToolTips = m_hWnd != nullptr;
+    return m_bToolTips;
+}
+
+bool CWnd::MakeToolTip() {
+    if (m_hWndToolTip) return true;
     INITCOMMONCONTROLSEX icc = {sizeof(icc), ICC_WIN95_CLASSES};
     ::InitCommonControlsEx(&icc);
     m_hWndToolTip = ::CreateWindowExA(0, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_ALWAYSTIP, CW_USEDEFAULT,
                                       CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, m_hWnd, nullptr,
                                       nullptr, nullptr);
+    // Not again for this window when the system refuses it.
+    if (!m_hWndToolTip) m_bToolTips = false;
     return m_hWndToolTip != nullptr;
 }
 
@@ -36,7 +46,8 @@ void CWnd::RelayToolTipEvent(const MSG* pMsg) {
     default:
         return;
     }
-    if (!::IsWindow(m_hWndToolTip)) return;
+    if (pMsg->hwnd != m_hWnd && !::IsChild(m_hWnd, pMsg->hwnd)) return;
+    if (!MakeToolTip() || !::IsWindow(m_hWndToolTip)) return;
     TOOLINFOA ti = {};
     // The version-1 size is understood by every version of the common controls.
     ti.cbSize = TTTOOLINFOA_V1_SIZE;
@@ -57,15 +68,13 @@ void CWnd::RelayToolTipEvent(const MSG* pMsg) {
                 ::SendMessageA(m_hWndToolTip, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&ti));
             }
         }
-    } else if (::IsChild(m_hWnd, pMsg->hwnd)) {
+    } else {
         ti.uId = reinterpret_cast<UINT_PTR>(pMsg->hwnd);
         if (!::SendMessageA(m_hWndToolTip, TTM_GETTOOLINFOA, 0, reinterpret_cast<LPARAM>(&ti))) {
             ti.uFlags = TTF_IDISHWND;
             ti.lpszText = LPSTR_TEXTCALLBACKA;
             ::SendMessageA(m_hWndToolTip, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&ti));
         }
-    } else {
-        return;
     }
     MSG copy = *pMsg;
     ::SendMessageA(m_hWndToolTip, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&copy));

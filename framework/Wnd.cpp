@@ -138,6 +138,7 @@ void CWnd::FinishNcDestroy() {
     ForgetSuperProc(m_hWnd);
     EndBinding();
     m_hWndToolTip = nullptr;  // an owned popup: gone with the window
+    m_bToolTips = false;
     // A window destroyed from outside (say with its owner) ends its modal run,
     // which then reports no confirmation.
     if (m_bInModalLoop && !m_bModalEnded) {
@@ -170,6 +171,12 @@ LRESULT CALLBACK AfxCbtFilterHook(int code, WPARAM wParam, LPARAM lParam) {
                 (cs->hwndParent == ts->m_hWndInitParent && IsClass(hWnd, ts->m_lpszInitClass))) {
                 CWnd* pWnd = ts->m_pWndInit;
                 ts->m_pWndInit = nullptr;
+                // Served: the windows made during the rest of the creation (a
+                // dialog's controls, what its initialisation makes) pass no hook.
+                if (ts->m_hHookCbt) {
+                    ::UnhookWindowsHookEx(ts->m_hHookCbt);
+                    ts->m_hHookCbt = nullptr;
+                }
                 if (pWnd->Attach(hWnd)) {
                     pWnd->PreSubclassWindow();
                     pWnd->InstallWndProc();
@@ -220,6 +227,20 @@ BOOL CWnd::Create(LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyle, co
     return CreateEx(0, lpszClassName, lpszWindowName, dwStyle | WS_CHILD, rect.left, rect.top,
                     rect.right - rect.left, rect.bottom - rect.top, pParentWnd ? pParentWnd->m_hWnd : nullptr,
                     reinterpret_cast<HMENU>(static_cast<UINT_PTR>(nID)));
+}
+
+BOOL CWnd::CreateThenBind(DWORD dwExStyle, LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyle,
+                          const RECT& rect, HWND hWndParent, HMENU nIDorHMenu, BOOL bSubclass) {
+    if (m_hWnd) return FALSE;
+    HWND h = ::CreateWindowExA(dwExStyle, lpszClassName, lpszWindowName, dwStyle, rect.left, rect.top,
+                               rect.right - rect.left, rect.bottom - rect.top, hWndParent, nIDorHMenu,
+                               AfxGetInstanceHandle(), nullptr);
+    if (!h) return FALSE;
+    if (!(bSubclass ? SubclassWindow(h) : Attach(h))) {
+        ::DestroyWindow(h);  // not bound: nobody would handle it
+        return FALSE;
+    }
+    return TRUE;
 }
 
 BOOL CWnd::DestroyWindow() {
@@ -564,7 +585,7 @@ void CWnd::OnDrawItem(int, LPDRAWITEMSTRUCT) { Default(); }
 // ---------------------------------------------------------------- pre-translation and modal loop
 
 BOOL CWnd::PreTranslateMessage(MSG* pMsg) {
-    if (m_hWndToolTip) RelayToolTipEvent(pMsg);
+    if (m_bToolTips) RelayToolTipEvent(pMsg);
     return FALSE;
 }
 

@@ -42,6 +42,14 @@ public:
                   int cx, int cy, HWND hWndParent, HMENU nIDorHMenu, LPVOID lpParam = nullptr);
     BOOL Create(LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd,
                 UINT nID);
+    // For an object that handles none of the messages of its window's
+    // creation: the window is made first and bound after, with no creation
+    // hook. bSubclass: bound as SubclassWindow binds (its handlers run from
+    // then on); otherwise as Attach binds (none of its messages come here, so
+    // the owner detaches it before the window goes). A failed creation leaves
+    // nothing bound.
+    BOOL CreateThenBind(DWORD dwExStyle, LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
+                        HWND hWndParent, HMENU nIDorHMenu, BOOL bSubclass);
     virtual BOOL DestroyWindow();
 
     // --- message handling ---
@@ -77,6 +85,8 @@ public:
     virtual void DoDataExchange(CDataExchange* pDX);
 
     // --- tooltips for child windows (each child is a tool identified by its handle) ---
+    // The tooltip control is made when the mouse first comes over the window
+    // or a child, not at once: many windows never show a tip.
     BOOL EnableToolTips(BOOL bEnable = TRUE);
 
     // --- window operations ---
@@ -178,7 +188,8 @@ protected:
     bool m_bModalEnded = false;
     bool m_bInModalLoop = false;
     int m_nModalResult = -1;
-    HWND m_hWndToolTip = nullptr;
+    HWND m_hWndToolTip = nullptr;  // null until the first tip is needed
+    bool m_bToolTips = false;      // EnableToolTips(TRUE) called for this window
 
 private:
     friend LRESULT CALLBACK AfxWndProc(HWND, UINT, WPARAM, LPARAM);
@@ -193,6 +204,7 @@ private:
     void InstallWndProc();
     void FinishNcDestroy();
     void RelayToolTipEvent(const MSG* pMsg);
+    bool MakeToolTip();
     bool m_bTemporary = false;
 };
 
