@@ -370,3 +370,68 @@ TEST(SymbolButtonTest, EveryRunOfTheSameDialogOpensItsPaletteAndTheDialogSeesThe
         EXPECT_EQ(1, dlg.m_btnSymbol.GetCurSel()) << "run " << run << ": the choice outlasts the window";
     }
 }
+
+namespace {
+
+struct ToolTipCount {
+    HWND owner;
+    int n;
+};
+
+BOOL CALLBACK CountToolTip(HWND h, LPARAM p) {
+    auto* c = reinterpret_cast<ToolTipCount*>(p);
+    char cls[64] = {};
+    ::GetClassNameA(h, cls, sizeof cls);
+    if (strcmp(cls, TOOLTIPS_CLASSA) == 0 && ::GetWindow(h, GW_OWNER) == c->owner) ++c->n;
+    return TRUE;
+}
+
+int ToolTipsOwnedBy(HWND owner) {
+    ToolTipCount count{owner, 0};
+    ::EnumThreadWindows(::GetWindowThreadProcessId(owner, nullptr), CountToolTip, reinterpret_cast<LPARAM>(&count));
+    return count.n;
+}
+
+}  // namespace
+
+// The cells are bound to their records without taking over their window
+// procedure, and let go with the palette's window, so that a later window
+// reusing a handle is never taken for a cell. The tooltip control comes with
+// the first mouse over the palette, not with the palette.
+TEST(SymbolButtonTest, CellsAreBoundUnsubclassedAndLetGoWithThePalette) {
+    bool boundAtCreation = true;
+    CSymbolTestDlg dlg([&](CSymbolButton& b) {
+        AddBoth(b);
+        for (int i = 0; i < b.GetSymbolCount(); ++i) {
+            CButton& cell = b.GetItem(i)->btnCell;
+            boundAtCreation &= cell.m_hWnd && CWnd::FromHandlePermanent(cell.m_hWnd) == &cell;
+        }
+    });
+    std::vector<HWND> cells;
+    bool ownProcedures = true;
+    int tipsBeforeHover = -1, tipsAfterHover = -1;
+    RunSymbolDialog(dlg, [&](UiDriver& ui, HWND, HWND button) {
+        HWND palette = symtest::OpenPalette(ui, button);
+        ASSERT_TRUE(palette);
+        for (UINT id : {IDB_SYMBOL_WIDE, IDB_SYMBOL_SQUARE}) {
+            HWND cell = ::GetDlgItem(palette, static_cast<int>(id));
+            cells.push_back(cell);
+            ownProcedures &= static_cast<ULONG_PTR>(::GetWindowLongPtrA(cell, GWLP_WNDPROC)) ==
+                             ::GetClassLongPtrA(cell, GCLP_WNDPROC);
+        }
+        tipsBeforeHover = ToolTipsOwnedBy(palette);
+        ui.MoveTo(UiDriver::Center(cells[0]));
+        tipsAfterHover = ToolTipsOwnedBy(palette);
+        ui.Key(VK_ESCAPE);
+    });
+    EXPECT_TRUE(boundAtCreation);
+    EXPECT_TRUE(ownProcedures) << "a cell was subclassed";
+    EXPECT_EQ(0, tipsBeforeHover);
+    EXPECT_EQ(1, tipsAfterHover);
+    ASSERT_EQ(2u, cells.size());
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_FALSE(::IsWindow(cells[i]));
+        EXPECT_EQ(nullptr, CWnd::FromHandlePermanent(cells[i])) << i;
+        EXPECT_EQ(nullptr, dlg.m_btnSymbol.GetItem(i)->btnCell.m_hWnd) << i;
+    }
+}

@@ -112,6 +112,44 @@ TEST(WindowLifetimeTest, CreationBindsTheWindowCreatedNotOneMadeOnTheWay) {
     EXPECT_EQ(nullptr, wnd.m_hWnd);
 }
 
+TEST(WindowLifetimeTest, CreatedThenBoundIsBoundOnlyToTheWindowItMade) {
+    struct Case {
+        const char* name;
+        const char* cls;
+        BOOL subclass;
+        bool created;
+    } cases[] = {
+        {"subclassed", "EDIT", TRUE, true},
+        {"attached", "EDIT", FALSE, true},
+        {"no such class", "KvNoSuchClass", TRUE, false},
+    };
+    for (const Case& c : cases) {
+        g_stray = nullptr;
+        HHOOK hook = ::SetWindowsHookExA(WH_CBT, MakeStrayWindow, nullptr, ::GetCurrentThreadId());
+        CEdit edit;
+        BOOL created = edit.CreateThenBind(0, c.cls, "", WS_POPUP, CRect(0, 0, 50, 20), kvtest::HostWindow(), nullptr,
+                                           c.subclass);
+        ::UnhookWindowsHookEx(hook);
+        EXPECT_EQ(c.created, created != FALSE) << c.name;
+        if (g_stray) {
+            EXPECT_EQ(nullptr, CWnd::FromHandlePermanent(g_stray)) << c.name;
+            ::DestroyWindow(g_stray);
+        }
+        if (!c.created) {
+            EXPECT_EQ(nullptr, edit.m_hWnd) << c.name;
+            continue;
+        }
+        HWND h = edit.m_hWnd;
+        ASSERT_TRUE(::IsWindow(h)) << c.name;
+        EXPECT_EQ(&edit, CWnd::FromHandlePermanent(h)) << c.name;
+        bool ours = ::GetWindowLongPtrA(h, GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(&AfxWndProc);
+        EXPECT_EQ(c.subclass != FALSE, ours) << c.name;
+        if (!c.subclass) edit.Detach();
+        ::DestroyWindow(h);
+        EXPECT_EQ(nullptr, CWnd::FromHandlePermanent(h)) << c.name;
+    }
+}
+
 TEST(WindowLifetimeTest, WindowLeftByItsObjectKeepsItsOwnProcedure) {
     struct Case {
         const char* name;
