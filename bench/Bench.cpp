@@ -8,60 +8,28 @@ namespace kvbench {
 
 namespace {
 
-// ------------------------------------------------------------ the raw dialog of the baselines
-
-struct RawDialog {
-    const std::vector<Palette>* palettes;
-    std::vector<HWND> popups;  // one per palette, hidden until its button is clicked
-    std::vector<HBITMAP> bitmaps;
+struct RawDialogRun {
+    UINT templateId;
+    RawPalettes palettes;
 };
 
-HWND CreatePopup(RawDialog& raw, HWND dialog, const Palette& p) {
-    HINSTANCE module = Module();
-    const kelvora::SymbolGrid grid = p.Grid();
-    const int columns = grid.columns > 0 ? grid.columns : 1;
-    int width = columns * (p.cellWidth + 1) + 2 * ::GetSystemMetrics(SM_CXDLGFRAME);
-    int height = grid.rows * (p.cellHeight + 1) + 2 * ::GetSystemMetrics(SM_CYDLGFRAME);
-    HWND popup = ::CreateWindowExA(0, "KvBenchPopup", nullptr, WS_POPUP | WS_DLGFRAME, 0, 0, width, height, dialog,
-                                   nullptr, ::GetModuleHandleA(nullptr), nullptr);
-    for (size_t i = 0; i < p.symbols.size(); ++i) {
-        int x = static_cast<int>(i) % columns * (p.cellWidth + 1), y = static_cast<int>(i) / columns * (p.cellHeight + 1);
-        HWND cell = ::CreateWindowExA(0, "BUTTON", "", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON | BS_BITMAP, x, y,
-                                      p.cellWidth, p.cellHeight, popup, reinterpret_cast<HMENU>(p.symbols[i]),
-                                      ::GetModuleHandleA(nullptr), nullptr);
-        auto bitmap = static_cast<HBITMAP>(::LoadImageA(module, MAKEINTRESOURCEA(p.symbols[i]), IMAGE_BITMAP, 0, 0,
-                                                         LR_LOADMAP3DCOLORS | LR_LOADTRANSPARENT));
-        raw.bitmaps.push_back(bitmap);
-        ::SendMessageA(cell, BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bitmap));
-    }
-    return popup;
-}
-
 INT_PTR CALLBACK RawProc(HWND h, UINT m, WPARAM w, LPARAM l) {
-    auto* raw = reinterpret_cast<RawDialog*>(::GetWindowLongPtrA(h, DWLP_USER));
+    auto* raw = reinterpret_cast<RawDialogRun*>(::GetWindowLongPtrA(h, DWLP_USER));
     switch (m) {
     case WM_INITDIALOG:
         ::SetWindowLongPtrA(h, DWLP_USER, l);
-        raw = reinterpret_cast<RawDialog*>(l);
-        for (const Palette& p : *raw->palettes) raw->popups.push_back(CreatePopup(*raw, h, p));
+        raw = reinterpret_cast<RawDialogRun*>(l);
+        FillFromListData(h, raw->templateId);
+        raw->palettes.Create(h);
         return TRUE;
     case WM_COMMAND:
         if (LOWORD(w) == IDOK || LOWORD(w) == IDCANCEL) {
             ::EndDialog(h, LOWORD(w));
             return TRUE;
         }
-        for (size_t i = 0; raw && i < raw->palettes->size(); ++i) {
-            if (LOWORD(w) != (*raw->palettes)[i].buttonId || HIWORD(w) != BN_CLICKED) continue;
-            RECT button;
-            ::GetWindowRect(reinterpret_cast<HWND>(l), &button);
-            ::SetWindowPos(raw->popups[i], nullptr, button.left, button.bottom, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-            ::ShowWindow(raw->popups[i], SW_SHOW);
-            return TRUE;
-        }
-        return FALSE;
+        return raw && raw->palettes.OnCommand(w, l);
     case WM_DESTROY:
-        for (HWND p : raw->popups) ::DestroyWindow(p);
-        for (HBITMAP b : raw->bitmaps) ::DeleteObject(b);
+        if (raw) raw->palettes.Destroy();
         return FALSE;
     }
     return FALSE;
@@ -115,10 +83,85 @@ OpenCall Export(const char* name) {
     };
 }
 
-char* RunRawDialog(UINT templateId, const std::vector<Palette>& palettes) {
-    RawDialog raw{&palettes, {}, {}};
-    ::DialogBoxParamA(Module(), MAKEINTRESOURCEA(templateId), Host(), RawProc, reinterpret_cast<LPARAM>(&raw));
-    return nullptr;
+RawPalettes::~RawPalettes() { Destroy(); }
+
+void RawPalettes::Create(HWND dialog) {
+    HINSTANCE module = Module();
+    for (const Palette& p : m_palettes) {
+        const kelvora::SymbolGrid grid = p.Grid();
+        const int columns = grid.columns > 0 ? grid.columns : 1;
+        int width = columns * (p.cellWidth + 1) + 2 * ::GetSystemMetrics(SM_CXDLGFRAME);
+        int height = grid.rows * (p.cellHeight + 1) + 2 * ::GetSystemMetrics(SM_CYDLGFRAME);
+        HWND popup = ::CreateWindowExA(0, "KvBenchPopup", nullptr, WS_POPUP | WS_DLGFRAME, 0, 0, width, height,
+                                       dialog, nullptr, ::GetModuleHandleA(nullptr), nullptr);
+        for (size_t i = 0; i < p.symbols.size(); ++i) {
+            int x = static_cast<int>(i) % columns * (p.cellWidth + 1);
+            int y = static_cast<int>(i) / columns * (p.cellHeight + 1);
+            HWND cell = ::CreateWindowExA(0, "BUTTON", "", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON | BS_BITMAP, x, y,
+                                          p.cellWidth, p.cellHeight, popup, reinterpret_cast<HMENU>(p.symbols[i]),
+                                          ::GetModuleHandleA(nullptr), nullptr);
+            auto bitmap = static_cast<HBITMAP>(::LoadImageA(module, MAKEINTRESOURCEA(p.symbols[i]), IMAGE_BITMAP, 0,
+                                                             0, LR_LOADMAP3DCOLORS | LR_LOADTRANSPARENT));
+            m_bitmaps.push_back(bitmap);
+            ::SendMessageA(cell, BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bitmap));
+        }
+        m_popups.push_back(popup);
+        // The button's face: the picture of a symbol, as the symbol button shows its choice.
+        if (HWND button = ::GetDlgItem(dialog, p.buttonId)) {
+            ::SetWindowLongA(button, GWL_STYLE, ::GetWindowLongA(button, GWL_STYLE) | BS_BITMAP);
+            auto face = static_cast<HBITMAP>(::LoadImageA(module, MAKEINTRESOURCEA(p.symbols.front()), IMAGE_BITMAP,
+                                                           0, 0, LR_LOADMAP3DCOLORS | LR_LOADTRANSPARENT));
+            m_bitmaps.push_back(face);
+            ::SendMessageA(button, BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(face));
+        }
+    }
+}
+
+bool RawPalettes::OnCommand(WPARAM w, LPARAM l) {
+    for (size_t i = 0; i < m_popups.size(); ++i) {
+        if (LOWORD(w) != m_palettes[i].buttonId || HIWORD(w) != BN_CLICKED) continue;
+        RECT button;
+        ::GetWindowRect(reinterpret_cast<HWND>(l), &button);
+        ::SetWindowPos(m_popups[i], nullptr, button.left, button.bottom, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+        ::ShowWindow(m_popups[i], SW_SHOW);
+        return true;
+    }
+    return false;
+}
+
+void RawPalettes::Destroy() {
+    for (HWND p : m_popups) ::DestroyWindow(p);
+    for (HBITMAP b : m_bitmaps) ::DeleteObject(b);
+    m_popups.clear();
+    m_bitmaps.clear();
+}
+
+void FillFromListData(HWND dialog, UINT templateId) {
+    // Records of control id, 16-bit "add string" message, byte count and text, ended by a zero id.
+    HINSTANCE module = Module();
+    HRSRC res = ::FindResourceA(module, MAKEINTRESOURCEA(templateId), MAKEINTRESOURCEA(240));
+    if (!res) return;
+    const BYTE* p = static_cast<const BYTE*>(::LockResource(::LoadResource(module, res)));
+    const BYTE* end = p + ::SizeofResource(module, res);
+    while (p && p + 8 <= end) {
+        WORD id = *reinterpret_cast<const WORD*>(p);
+        if (id == 0) break;
+        WORD message = *reinterpret_cast<const WORD*>(p + 2);
+        DWORD length = *reinterpret_cast<const DWORD*>(p + 4);
+        p += 8;
+        if (length > static_cast<DWORD>(end - p)) break;
+        UINT add = message == 0x0403 ? CB_ADDSTRING : message == 0x0401 ? LB_ADDSTRING : 0;
+        if (add) ::SendDlgItemMessageA(dialog, id, add, 0, reinterpret_cast<LPARAM>(p));
+        p += length;
+    }
+}
+
+OpenCall RawDialog(UINT templateId, const std::vector<Palette>& palettes) {
+    return [templateId, palettes]() -> char* {
+        RawDialogRun raw{templateId, RawPalettes(palettes)};
+        ::DialogBoxParamA(Module(), MAKEINTRESOURCEA(templateId), Host(), RawProc, reinterpret_cast<LPARAM>(&raw));
+        return nullptr;
+    };
 }
 
 double TimeInDialog(const OpenCall& open, const Act& act) {
@@ -151,13 +194,26 @@ double TimeOpen(const OpenCall& open) {
 
 }  // namespace
 
-Figure DialogOpen(const std::string& name, OpenCall open, UINT templateId, const std::vector<Palette>& palettes,
-                  double target) {
-    return Figure{name, target, [open] { return TimeOpen(open); },
-                  [templateId, palettes] { return TimeOpen([&] { return RunRawDialog(templateId, palettes); }); }};
+Figure DialogOpen(const std::string& name, OpenCall open, OpenCall raw, double target) {
+    return Figure{name, target, [open] { return TimeOpen(open); }, [raw] { return TimeOpen(raw); }};
 }
 
-Figure PaletteOpen(const std::string& name, OpenCall open, UINT templateId, const Palette& palette, double target) {
+Figure DialogClose(const std::string& name, OpenCall open, OpenCall raw, double target) {
+    auto close = [](HWND dialog, LONGLONG) -> double {
+        kvmeasure::Driver ui(kvmeasure::UiThread());
+        LONGLONG start = kvmeasure::Now(), idle = 0;
+        ui.SendKey(VK_ESCAPE);
+        // Idle comes once the key is handled; the dialog is gone by then.
+        for (int i = 0; i < 100 && ::IsWindow(dialog); ++i)
+            if (!kvmeasure::WaitIdle(&idle)) return -1;
+        if (::IsWindow(dialog)) return -1;
+        return kvmeasure::Milliseconds(idle - start);
+    };
+    return Figure{name, target, [open, close] { return TimeInDialog(open, close); },
+                  [raw, close] { return TimeInDialog(raw, close); }};
+}
+
+Figure PaletteOpen(const std::string& name, OpenCall open, OpenCall raw, const Palette& palette, double target) {
     int buttonId = palette.buttonId;
     auto click = [buttonId](HWND dialog, LONGLONG) -> double {
         kvmeasure::Driver ui(kvmeasure::UiThread());
@@ -168,11 +224,8 @@ Figure PaletteOpen(const std::string& name, OpenCall open, UINT templateId, cons
         if (!kvmeasure::WaitShownIdle(&idle, 10000)) return -1;
         return kvmeasure::Milliseconds(idle - start);
     };
-    std::vector<Palette> palettes{palette};
     return Figure{name, target, [open, click] { return TimeInDialog(open, click); },
-                  [templateId, palettes, click] {
-                      return TimeInDialog([&] { return RunRawDialog(templateId, palettes); }, click);
-                  }};
+                  [raw, click] { return TimeInDialog(raw, click); }};
 }
 
 }  // namespace kvbench

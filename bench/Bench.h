@@ -34,17 +34,43 @@ HWND Host();
 using OpenCall = std::function<char*()>;
 OpenCall Export(const char* name);
 
-// The pictures of a symbol button's palette, as its dialog adds them.
 // A symbol button and its palette, as the dialog's family describes it.
 using Palette = kelvora::SymbolSet;
 
-// Call to shown and idle; baseline: DialogBoxParam of the template with a
-// trivial procedure that also creates a hidden popup of picture buttons per palette.
-Figure DialogOpen(const std::string& name, OpenCall open, UINT templateId, const std::vector<Palette>& palettes,
-                  double target = 1.3);
-// Click on a symbol button to its palette shown and idle; baseline: a click
-// on the raw dialog's button that shows a hidden popup with as many picture buttons.
-Figure PaletteOpen(const std::string& name, OpenCall open, UINT templateId, const Palette& palette,
+// ------------------------------------------------------------ raw dialogs
+
+// What every raw dialog of the baselines does as its dialog does: the
+// template's list data (resource type 240) into its combo and list boxes,
+// and per palette a hidden popup of as many picture buttons, shown beside its
+// button by a click on it. A raw dialog procedure calls these.
+class RawPalettes {
+public:
+    explicit RawPalettes(const std::vector<Palette>& palettes) : m_palettes(palettes) {}
+    ~RawPalettes();
+    void Create(HWND dialog);
+    // A click on a palette's button; true when it was one.
+    bool OnCommand(WPARAM wParam, LPARAM lParam);
+    void Destroy();
+
+private:
+    const std::vector<Palette>& m_palettes;
+    std::vector<HWND> m_popups;
+    std::vector<HBITMAP> m_bitmaps;
+};
+void FillFromListData(HWND dialog, UINT templateId);
+
+// The template run by a procedure that fills its lists and makes the popups
+// and does nothing else: the baseline of a dialog whose opening does no more.
+OpenCall RawDialog(UINT templateId, const std::vector<Palette>& palettes);
+
+// ------------------------------------------------------------ figures
+
+// Call to shown and idle.
+Figure DialogOpen(const std::string& name, OpenCall open, OpenCall raw, double target = 1.1);
+// Escape in the shown dialog to the dialog gone and the UI thread idle.
+Figure DialogClose(const std::string& name, OpenCall open, OpenCall raw, double target = 1.1);
+// Click on a symbol button to its palette shown and idle (raw: the popup).
+Figure PaletteOpen(const std::string& name, OpenCall open, OpenCall raw, const Palette& palette,
                    double target = 1.1);
 
 // The building blocks for other figures: runs open() on the UI thread; when
@@ -53,7 +79,5 @@ Figure PaletteOpen(const std::string& name, OpenCall open, UINT templateId, cons
 // (ms; negative: failed); the dialog is then cancelled.
 using Act = std::function<double(HWND dialog, LONGLONG idleAt)>;
 double TimeInDialog(const OpenCall& open, const Act& act);
-// The raw dialog of the baselines, run as TimeInDialog runs an export.
-char* RunRawDialog(UINT templateId, const std::vector<Palette>& palettes);
 
 }  // namespace kvbench

@@ -1,9 +1,17 @@
-// The figures, a line or two per dialog.
+// The figures, a few lines per dialog. What each raw side does:
+// - datum, welding, geometric tolerance: the template with its list data
+//   filled, each symbol button showing a picture, and per symbol button a
+//   hidden popup of as many picture buttons (Bench.h RawDialog);
+// - roughness: that, plus its lists filled as the dialog fills them and the
+//   same live preview (RoughBaseline.h);
+// - tolerance: type list, layout read, style pictures, lookups, and the same
+//   grid cells drawn with plain GDI (ToleranceBaseline.h).
 #include "Bench.h"
 
 #include "Driver.h"
 #include "Idle.h"
 #include "RoughBaseline.h"
+#include "ToleranceBaseline.h"
 #include "dialogs/datum/DatumIds.h"
 #include "dialogs/datum/DatumSymbols.h"
 #include "dialogs/geotol/GeoTolIds.h"
@@ -54,31 +62,36 @@ OpenCall ExportWithText(const char* name, const char* text) {
 }
 
 // Re-editing a code with its values against ordinal 5 opening the same dialog with its defaults.
-Figure ReEditOpen(const std::string& name, const char* code, UINT templateId, double target) {
-    Figure figure = DialogOpen(name, ExportWithText("EditDimensionCodeWithValues", code), templateId, {}, target);
-    figure.baseline = DialogOpen(name, ExportWithText("EditDimensionCode", code), templateId, {}).subject;
-    return figure;
+Figure ReEditOpen(const std::string& name, const char* code, double target) {
+    return DialogOpen(name, ExportWithText("EditDimensionCodeWithValues", code), ExportWithText("EditDimensionCode", code),
+                      target);
 }
 
 }  // namespace
 
+// Open, close and one palette of a dialog, against the same raw side.
+void AddDialog(std::vector<Figure>& figures, const std::string& name, const char* exportName, OpenCall raw,
+               const Palette* palette, const std::string& paletteName) {
+    OpenCall open = Export(exportName);
+    figures.push_back(DialogOpen(name + ": open", open, raw));
+    figures.push_back(DialogClose(name + ": close", open, raw));
+    if (palette) figures.push_back(PaletteOpen(name + ": " + paletteName, open, raw, *palette));
+}
+
 std::vector<Figure> Figures() {
-    std::vector<Figure> figures = {
-        DialogOpen("datum: open", Export("CallBenchMarkDlg"), IDD_BENCHMARK, datum::SymbolButtons()),
-        PaletteOpen("datum: type palette", Export("CallBenchMarkDlg"), IDD_BENCHMARK, datum::TypeButton()),
-        DialogOpen("welding: open", Export("CallWeldingDlg"), IDD_WELDING, welding::SymbolButtons()),
-        PaletteOpen("welding: symbol palette", Export("CallWeldingDlg"), IDD_WELDING, welding::SymbolButton()),
-        DialogOpen("geometric tolerance: open", Export("CallShapePositionDlg"), IDD_SHAPE_POSITION, geotol::SymbolButtons()),
-        PaletteOpen("geometric tolerance: characteristic palette", Export("CallShapePositionDlg"), IDD_SHAPE_POSITION,
-                    geotol::CharacteristicButton()),
-        DialogOpen("roughness: open", Export("CallRoughSignDlg"), IDD_ROUGHSIGN, rough::SymbolButtons()),
-        PaletteOpen("roughness: symbol palette", Export("CallRoughSignDlg"), IDD_ROUGHSIGN, rough::SymbolButton()),
-        TypeInCombo("roughness: typed key, preview redrawn", Export("CallRoughSignDlg"), RunRawRoughDialog,
-                    IDC_ROUGH_VALUE1, 1.5),
-        DialogOpen("tolerance: open", Export("CallToleranceDlg"), IDD_TOLERANCE, {}),
-        ReEditOpen("tolerance: re-edit with values against defaults", "{T3*30*H7/g6*+0.041*+0.007}", IDD_TOLERANCE,
-                   1.2),
-    };
+    std::vector<Figure> figures;
+    AddDialog(figures, "datum", "CallBenchMarkDlg", RawDialog(IDD_BENCHMARK, datum::SymbolButtons()),
+              &datum::TypeButton(), "type palette");
+    AddDialog(figures, "welding", "CallWeldingDlg", RawDialog(IDD_WELDING, welding::SymbolButtons()),
+              &welding::SymbolButton(), "symbol palette");
+    AddDialog(figures, "geometric tolerance", "CallShapePositionDlg",
+              RawDialog(IDD_SHAPE_POSITION, geotol::SymbolButtons()), &geotol::CharacteristicButton(),
+              "characteristic palette");
+    AddDialog(figures, "roughness", "CallRoughSignDlg", RunRawRoughDialog, &rough::SymbolButton(), "symbol palette");
+    figures.push_back(TypeInCombo("roughness: typed key, preview redrawn", Export("CallRoughSignDlg"),
+                                  RunRawRoughDialog, IDC_ROUGH_VALUE1, 1.1));
+    AddDialog(figures, "tolerance", "CallToleranceDlg", RunRawToleranceDialog, nullptr, "");
+    figures.push_back(ReEditOpen("tolerance: re-edit with values against defaults", "{T3*30*H7/g6*+0.041*+0.007}", 1.2));
     for (const Figure& f : ToleranceFigures()) figures.push_back(f);
     return figures;
 }

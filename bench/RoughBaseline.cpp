@@ -6,6 +6,7 @@
 #include "dialogs/rough/RoughCode.h"
 #include "dialogs/rough/RoughPreview.h"
 #include "dialogs/rough/RoughIds.h"
+#include "dialogs/rough/RoughSymbols.h"
 
 namespace kvbench {
 
@@ -58,16 +59,43 @@ void DrawPreview(HWND dialog, const DRAWITEMSTRUCT& dis) {
     ::DeleteObject(pen);
 }
 
+// The second value list when the list file offers none (the dialogs' list file is never named).
+const char* const kStandardValues2[] = {"0.8", "1.6", "3.2", "6.3", "12.5", "25", "50", "100", "200", "400"};
+
+void FillLists(HWND h) {
+    FillFromListData(h, IDD_ROUGHSIGN);
+    ::SendDlgItemMessageA(h, IDC_ROUGH_SAMPLING, CB_RESETCONTENT, 0, 0);
+    ::SendDlgItemMessageA(h, IDC_ROUGH_PARAM1, CB_SETCURSEL, 0, 0);
+    ::SetDlgItemTextA(h, IDC_ROUGH_VALUE1, "3.2");
+    ::SendDlgItemMessageA(h, IDC_ROUGH_PARAM2, CB_SETCURSEL, 0, 0);
+    ::SendDlgItemMessageA(h, IDC_ROUGH_VALUE2, CB_RESETCONTENT, 0, 0);
+    ::SendDlgItemMessageA(h, IDC_ROUGH_VALUE2, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("[无]"));
+    for (const char* value : kStandardValues2)
+        ::SendDlgItemMessageA(h, IDC_ROUGH_VALUE2, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(value));
+    ::SendDlgItemMessageA(h, IDC_ROUGH_VALUE2, CB_SETCURSEL, 0, 0);
+    ::SetDlgItemTextA(h, IDC_ROUGH_VALUE2, "[无]");
+    ::SendDlgItemMessageA(h, IDC_ROUGH_EXTRA_KIND, CB_SETCURSEL, 0, 0);
+    ::EnableWindow(::GetDlgItem(h, IDC_ROUGH_EXTRA_VALUE), FALSE);
+    ::EnableWindow(::GetDlgItem(h, IDC_ROUGH_LEVEL), FALSE);
+    ::SendDlgItemMessageA(h, IDC_ROUGH_LEVEL, CB_RESETCONTENT, 0, 0);
+    ::SendDlgItemMessageA(h, IDC_ROUGH_EXTRA_VALUE, CB_RESETCONTENT, 0, 0);
+}
+
 INT_PTR CALLBACK RawRoughProc(HWND h, UINT m, WPARAM w, LPARAM l) {
+    auto* palettes = reinterpret_cast<RawPalettes*>(::GetWindowLongPtrA(h, DWLP_USER));
     switch (m) {
     case WM_INITDIALOG:
-        ::SetDlgItemTextA(h, IDC_ROUGH_VALUE1, "3.2");
+        ::SetWindowLongPtrA(h, DWLP_USER, l);
+        palettes = reinterpret_cast<RawPalettes*>(l);
+        palettes->Create(h);
+        FillLists(h);
         return TRUE;
     case WM_COMMAND:
         if (LOWORD(w) == IDOK || LOWORD(w) == IDCANCEL) {
             ::EndDialog(h, LOWORD(w));
             return TRUE;
         }
+        if (palettes && palettes->OnCommand(w, l)) return TRUE;
         if (HIWORD(w) == CBN_EDITCHANGE || HIWORD(w) == CBN_SELENDOK || HIWORD(w) == EN_CHANGE)
             ::InvalidateRect(::GetDlgItem(h, IDC_ROUGH_PREVIEW), nullptr, TRUE);
         return FALSE;
@@ -75,6 +103,9 @@ INT_PTR CALLBACK RawRoughProc(HWND h, UINT m, WPARAM w, LPARAM l) {
         if (w != IDC_ROUGH_PREVIEW) return FALSE;
         DrawPreview(h, *reinterpret_cast<const DRAWITEMSTRUCT*>(l));
         return TRUE;
+    case WM_DESTROY:
+        if (palettes) palettes->Destroy();
+        return FALSE;
     }
     return FALSE;
 }
@@ -82,7 +113,9 @@ INT_PTR CALLBACK RawRoughProc(HWND h, UINT m, WPARAM w, LPARAM l) {
 }  // namespace
 
 char* RunRawRoughDialog() {
-    ::DialogBoxParamA(Module(), MAKEINTRESOURCEA(IDD_ROUGHSIGN), Host(), RawRoughProc, 0);
+    RawPalettes palettes(rough::SymbolButtons());
+    ::DialogBoxParamA(Module(), MAKEINTRESOURCEA(IDD_ROUGHSIGN), Host(), RawRoughProc,
+                      reinterpret_cast<LPARAM>(&palettes));
     return nullptr;
 }
 

@@ -1,10 +1,8 @@
-// The tolerance dialog's keystroke: from the last key of a zone or fit code in
+// The tolerance dialog's keystrokes: from the last key of a zone or fit code in
 // the code field to both deviation fields shown and the UI thread idle,
-// against one plain sequential read of the same deviation table (fopen,
-// fgets to the end, fclose) in the same run and the same state: the same
-// dialog brought to the same point, the read run on the UI thread. Each
-// lookup opens and reads the file anew. The data set is the
-// build's, named by the pointer files that scripts/wine-host.sh writes.
+// against the raw dialog of ToleranceBaseline.h brought to the same point by
+// the same input. Each lookup opens and reads the table anew. The data set is
+// the build's, named by the pointer files that scripts/wine-host.sh writes.
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -14,18 +12,12 @@
 #include "Driver.h"
 #include "Host.h"
 #include "Idle.h"
+#include "ToleranceBaseline.h"
 #include "dialogs/tolerance/ToleranceIds.h"
 
 namespace kvbench {
 
 namespace {
-
-std::string BenchDir() {
-    char path[MAX_PATH];
-    DWORD n = ::GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string dir(path, n);
-    return dir.substr(0, dir.find_last_of('\\') + 1);
-}
 
 std::string Text(HWND h) {
     char text[64] = {};
@@ -69,61 +61,6 @@ Act TypeLastKey(const Keystroke& k) {
     };
 }
 
-double ReadTableOnce() {
-    static const std::string path = BenchDir() + "Dat\\Shtable.dat";
-    LONGLONG start = kvmeasure::Now();
-    FILE* f = fopen(path.c_str(), "r");
-    if (!f) return -1;
-    char line[128];
-    while (fgets(line, sizeof line, f)) {
-    }
-    fclose(f);
-    return kvmeasure::Milliseconds(kvmeasure::Now() - start);
-}
-
-// The raw read is run where the dialog runs its lookup: on the UI thread,
-// woken from its wait in the open dialog's loop, as a keystroke wakes it.
-// Read back to back on a warm thread it came out a few per cent faster.
-const UINT kReadTable = WM_APP + 0x51;
-
-LRESULT CALLBACK TableReaderProc(HWND h, UINT m, WPARAM w, LPARAM l) {
-    if (m != kReadTable) return ::DefWindowProcA(h, m, w, l);
-    *reinterpret_cast<double*>(l) = ReadTableOnce();
-    return 1;
-}
-
-// Made on the first call, which is on the UI thread.
-HWND TableReader() {
-    static HWND reader = [] {
-        WNDCLASSA wc = {};
-        wc.lpfnWndProc = TableReaderProc;
-        wc.hInstance = ::GetModuleHandleA(nullptr);
-        wc.lpszClassName = "KvBenchTableReader";
-        ::RegisterClassA(&wc);
-        return ::CreateWindowExA(0, wc.lpszClassName, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, wc.hInstance,
-                                 nullptr);
-    }();
-    return reader;
-}
-
-// The baseline of a keystroke: the same dialog brought to the same state by
-// `prepare`, then instead of the key one raw read on the UI thread, timed there.
-Run ReadInDialog(std::function<void(kvmeasure::Driver&, HWND)> prepare) {
-    OpenCall open = Export("CallToleranceDlg");
-    return [open, prepare] {
-        HWND reader = TableReader();
-        return TimeInDialog(open, [reader, prepare](HWND dialog, LONGLONG) -> double {
-            kvmeasure::Driver ui(kvmeasure::UiThread());
-            prepare(ui, dialog);
-            double ms = -1;
-            DWORD_PTR done = 0;
-            if (!::SendMessageTimeoutA(reader, kReadTable, 0, reinterpret_cast<LPARAM>(&ms), SMTO_NORMAL, 10000, &done))
-                return -1;
-            return ms;
-        });
-    };
-}
-
 void PreparePrefixField(kvmeasure::Driver& ui, HWND dialog) {
     ui.Click(kvmeasure::Driver::Item(dialog, IDC_TOLERANCE_PREFIX));
     ui.Key(VK_END);
@@ -145,7 +82,7 @@ Act TypeInPrefix() {
 Figure KeystrokeFigure(const std::string& name, double target, const Keystroke& k) {
     OpenCall open = Export("CallToleranceDlg");
     return Figure{name, target, [open, k] { return TimeInDialog(open, TypeLastKey(k)); },
-                  ReadInDialog([k](kvmeasure::Driver& ui, HWND dialog) { PrepareCodeField(ui, dialog, k); })};
+                  [k] { return TimeInDialog(RunRawToleranceDialog, TypeLastKey(k)); }};
 }
 
 }  // namespace
@@ -155,12 +92,12 @@ std::vector<Figure> ToleranceFigures() {
     // scan stops at the entry, so these are a near and the farthest lookup.
     OpenCall open = Export("CallToleranceDlg");
     return {
-        Figure{"tolerance: prefix key", 1.5, [open] { return TimeInDialog(open, TypeInPrefix()); },
-               ReadInDialog(PreparePrefixField)},
-        KeystrokeFigure("tolerance: zone key, 30 mm", 1.5, {"30", "H7", "+0.021", "0"}),
-        KeystrokeFigure("tolerance: fit key, 30 mm", 2.0, {"30", "H7/g6", "+0.041", "+0.007"}),
-        KeystrokeFigure("tolerance: zone key, 3000 mm", 1.5, {"3000", "H7", "+0.21", "0"}),
-        KeystrokeFigure("tolerance: fit key, 3000 mm", 2.0, {"3000", "H7/g6", "+0.383", "+0.038"}),
+        Figure{"tolerance: prefix key", 1.1, [open] { return TimeInDialog(open, TypeInPrefix()); },
+               [] { return TimeInDialog(RunRawToleranceDialog, TypeInPrefix()); }},
+        KeystrokeFigure("tolerance: zone key, 30 mm", 1.0, {"30", "H7", "+0.021", "0"}),
+        KeystrokeFigure("tolerance: fit key, 30 mm", 1.0, {"30", "H7/g6", "+0.041", "+0.007"}),
+        KeystrokeFigure("tolerance: zone key, 3000 mm", 1.0, {"3000", "H7", "+0.21", "0"}),
+        KeystrokeFigure("tolerance: fit key, 3000 mm", 1.0, {"3000", "H7/g6", "+0.383", "+0.038"}),
     };
 }
 
