@@ -71,9 +71,7 @@ int CSymbolButton::AddSymbol(UINT nBitmapID) {
     kelvora::SymbolGrid grid = kelvora::ComputeSymbolGrid(index + 1, m_arrangement);
     kelvora::SymbolPoint at = kelvora::CellPosition(index, grid.columns, CellSpacing());
     CRect cell(at.x, at.y, at.x + m_nCellWidth, at.y + m_nCellHeight);
-    // The cell keeps its bitmap while it exists; the palette frees it with the cell.
-    if (m_pPalette->CreateCell(item->btnCell, nBitmapID, cell))
-        if (HBITMAP bitmap = LoadSymbolBitmap(nBitmapID)) item->btnCell.SetBitmap(bitmap);
+    m_pPalette->CreateCell(item->btnCell, nBitmapID, cell);
     return ::LoadStringA(AfxGetResourceHandle(), nBitmapID, item->szTip, sizeof item->szTip);
 }
 

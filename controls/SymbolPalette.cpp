@@ -23,24 +23,31 @@ CSymbolPalette::CSymbolPalette(CSymbolButton* pButton) : m_pButton(pButton) {
 CSymbolPalette::~CSymbolPalette() {
     // Going while its window lives (the window then goes without a WM_DESTROY for us).
     if (m_hWnd) ReleaseCells();
+    FreeBitmaps();
 }
 
 BOOL CSymbolPalette::CreateCell(CButton& cell, UINT nID, const RECT& rect) {
     // Bound without subclassing: the palette sees the cells' mouse messages
     // before they are dispatched and needs none of their own messages.
-    return m_hWnd && cell.CreateThenBind(0, "BUTTON", "", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON | BS_BITMAP, rect,
-                                         m_hWnd, reinterpret_cast<HMENU>(static_cast<UINT_PTR>(nID)), FALSE);
+    if (!m_hWnd || !cell.CreateThenBind(0, "BUTTON", "", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON | BS_BITMAP, rect,
+                                        m_hWnd, reinterpret_cast<HMENU>(static_cast<UINT_PTR>(nID)), FALSE))
+        return FALSE;
+    // The cell keeps its picture for its lifetime.
+    if (HBITMAP bitmap = CSymbolButton::LoadSymbolBitmap(nID)) {
+        m_bitmaps.push_back(bitmap);
+        cell.SetBitmap(bitmap);
+    }
+    return TRUE;
 }
 
 void CSymbolPalette::ReleaseCells() {
-    // The cells are still there: free the bitmaps they were given, and end
-    // their bindings, which their windows' end would not.
-    for (int i = 0; i < m_pButton->GetSymbolCount(); ++i) {
-        CButton& cell = m_pButton->GetItem(i)->btnCell;
-        if (!cell.m_hWnd) continue;
-        if (HBITMAP bitmap = cell.SetBitmap(nullptr)) ::DeleteObject(bitmap);
-        cell.Detach();
-    }
+    // Their windows' end would not end the cells' bindings.
+    for (int i = 0; i < m_pButton->GetSymbolCount(); ++i) m_pButton->GetItem(i)->btnCell.Detach();
+}
+
+void CSymbolPalette::FreeBitmaps() {
+    for (HBITMAP bitmap : m_bitmaps) ::DeleteObject(bitmap);
+    m_bitmaps.clear();
 }
 
 BOOL CSymbolPalette::PreTranslateMessage(MSG* pMsg) {
@@ -89,6 +96,11 @@ void CSymbolPalette::OnKillFocus(CWnd*) {
 void CSymbolPalette::OnDestroy() {
     ReleaseCells();
     Default();
+}
+
+void CSymbolPalette::OnNcDestroy() {
+    Default();
+    FreeBitmaps();  // the cells are gone by now
 }
 
 BOOL CSymbolPalette::OnToolTipNeedText(UINT nID, NMHDR* pNMHDR, LRESULT* pResult) {

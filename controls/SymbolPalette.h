@@ -2,6 +2,8 @@
 // watches its cells' mouse messages before they are dispatched: a press and a
 // release on the same cell pick that symbol.
 #pragma once
+#include <vector>
+
 #include "framework/Afx.h"
 
 class CSymbolButton;
@@ -15,22 +17,24 @@ public:
     BOOL PreTranslateMessage(MSG* pMsg) override;
     // Forgets the cell of an earlier press (the palette is being opened).
     void ResetPress() { ::SetRectEmpty(&m_rcPressed); }
-    // Makes the window of a symbol's cell; the palette frees its bitmap and
-    // ends its binding when the palette's window goes.
+    // Makes the window of a symbol's cell showing its picture; the palette
+    // ends the cell's binding and frees the picture when its window goes.
     BOOL CreateCell(CButton& cell, UINT nID, const RECT& rect);
 
 protected:
     void OnKillFocus(CWnd* pNewWnd);
     void OnDestroy();
-    void OnNcDestroy() { Default(); }  // the button owns and deletes the palette
+    void OnNcDestroy();  // the button owns and deletes the palette
     BOOL OnToolTipNeedText(UINT nID, NMHDR* pNMHDR, LRESULT* pResult);
     DECLARE_MESSAGE_MAP()
 
 private:
     void Pick(HWND hCell);
     void ReleaseCells();
+    void FreeBitmaps();
     static bool IsPress(UINT message) { return message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK; }
 
     RECT m_rcPressed = {0, 0, 0, 0};  // screen rectangle of the cell last pressed
     CSymbolButton* m_pButton;
+    std::vector<HBITMAP> m_bitmaps;  // the cells' pictures, freed once the cells are gone
 };
