@@ -213,7 +213,9 @@ LRESULT CALLBACK AfxWndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPara
 // Window creation goes through these so the object is bound before the first
 // message. Only the window of the class and parent given is bound (other
 // windows, an input method's say, may be created on the thread meanwhile);
-// without a class the first window created is.
+// without a class the first window created is. The hook comes off as soon as
+// it has bound its window, so the windows made during the rest of that
+// creation (a dialog's controls) pass no hook.
 void AfxHookWindowCreate(CWnd* pWnd, LPCSTR lpszClass = nullptr, HWND hWndParent = nullptr);
 void AfxUnhookWindowCreate();
 
