@@ -63,11 +63,9 @@ OpenCall ExportWithText(const char* name, const char* text) {
 
 // Re-editing a code with its values against ordinal 5 opening the same dialog with its defaults.
 Figure ReEditOpen(const std::string& name, const char* code, double target) {
-    return DialogOpen(name, ExportWithText("EditDimensionCodeWithValues", code), ExportWithText("EditDimensionCode", code),
-                      target);
+    return DialogOpen(name, ExportWithText("EditDimensionCodeWithValues", code),
+                      ExportWithText("EditDimensionCode", code), target);
 }
-
-}  // namespace
 
 // Open, close and one palette of a dialog, against the same raw side.
 void AddDialog(std::vector<Figure>& figures, const std::string& name, const char* exportName, OpenCall raw,
@@ -77,6 +75,8 @@ void AddDialog(std::vector<Figure>& figures, const std::string& name, const char
     figures.push_back(DialogClose(name + ": close", open, raw));
     if (palette) figures.push_back(PaletteOpen(name + ": " + paletteName, open, raw, *palette));
 }
+
+}  // namespace
 
 std::vector<Figure> Figures() {
     std::vector<Figure> figures;
@@ -91,7 +91,8 @@ std::vector<Figure> Figures() {
     figures.push_back(TypeInCombo("roughness: typed key, preview redrawn", Export("CallRoughSignDlg"),
                                   RunRawRoughDialog, IDC_ROUGH_VALUE1, 1.1));
     AddDialog(figures, "tolerance", "CallToleranceDlg", RunRawToleranceDialog, nullptr, "");
-    figures.push_back(ReEditOpen("tolerance: re-edit with values against defaults", "{T3*30*H7/g6*+0.041*+0.007}", 1.2));
+    figures.push_back(
+        ReEditOpen("tolerance: re-edit with values against defaults", "{T3*30*H7/g6*+0.041*+0.007}", 1.2));
     for (const Figure& f : ToleranceFigures()) figures.push_back(f);
     return figures;
 }
