@@ -35,4 +35,14 @@ std::vector<CString> ReadList(const ListLookup& lookup, const char* section) {
     return entries;
 }
 
+std::vector<CString> ReadProfileList(const ProfileKeyRead& read, const char* section) {
+    return ReadList(
+        [&read](const char* sec, const char* key) {
+            char buffer[kListValueBuffer] = {};
+            DWORD n = read(sec, key, buffer, sizeof buffer);
+            return BoundListValue(buffer, n < sizeof buffer ? n : sizeof buffer - 1);
+        },
+        section);
+}
+
 }  // namespace rough
