@@ -10,7 +10,7 @@
 #include <string>
 
 #include "module/DataDir.h"
-#include "tests/native/support/TextModeRead.h"
+#include "tests/support/TextModeRead.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const char* bytes = reinterpret_cast<const char*>(data);

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "dialogs/rough/RoughList.h"
-#include "tests/native/support/ProfileRead.h"
+#include "tests/support/ProfileRead.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     kvsupport::ProfileText file(reinterpret_cast<const char*>(data), size);

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "dialogs/tolerance/ToleranceLayout.h"
-#include "tests/native/support/ProfileRead.h"
+#include "tests/support/ProfileRead.h"
 
 namespace {
 

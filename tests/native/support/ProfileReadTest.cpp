@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "tests/native/support/ProfileRead.h"
+#include "tests/support/ProfileRead.h"
 
 namespace {
 
@@ -32,8 +32,9 @@ TEST(ProfileReadTest, KeysAndSectionsAsTheServiceFindsThem) {
         {"[Ra]\r\nData1=0.8\r\n", "Ra", "Data1", "0.8"},
         {"[Ra]\n  Data1 \t=  0.8  \n", "Ra", "Data1", "0.8"},   // blanks around name and value
         {"[ra]\nDATA1=0.8\n", " Ra ", "data1 ", "0.8"},         // no case; asked names trimmed
-        {"[ Ra ]\nData1=0.8\n", "Ra", "Data1", ""},             // the bracketed name is not trimmed
+        {"[ Ra ]\nData1=0.8\n", "Ra", "Data1", "0.8"},          // the bracketed name is trimmed too
         {"  [Ra] tail]\nData1=0.8\n", "Ra] tail", "Data1", "0.8"},  // up to the last "]"
+        {"[Ra]\rData1=0.8\rData2=1\n", "Ra", "Data1", "0.8"},     // a CR alone ends a line
         {"[Ra\nData1=0.8\n", "Ra", "Data1", ""},                // no "]": a key line, no section
         {"Data1=0.8\n[Ra]\n", "Ra", "Data1", ""},               // before the first section
         {"[Ra]\nData1=a\nData1=b\n", "Ra", "Data1", "a"},       // the first key wins
@@ -44,7 +45,7 @@ TEST(ProfileReadTest, KeysAndSectionsAsTheServiceFindsThem) {
         {"[Ra]\nData1='0.8\n", "Ra", "Data1", "'0.8"},          // only in pairs
         {"[Ra]\nData1=\"\n", "Ra", "Data1", "\""},
         {"[Ra]\nData1=\x1a" "0.8\x1a\n", "Ra", "Data1", "0.8"},  // Ctrl-Z is a blank
-        {"[Ra]\nData1=\xA1\xA1" "0.8\xA1\xA1\n", "Ra", "Data1", "0.8"},  // so is the ideographic space
+        {"[Ra]\nData1=\xA1\xA1" "0.8\xA1\xA1\n", "Ra", "Data1", "\xA1\xA1" "0.8\xA1\xA1"},  // not the ideographic space
         {"[Ra]\nData1=\xB4\nData2=x\n", "Ra", "Data1", "?Data2=x"},  // a lead byte takes the line break
         {"[Ra]\nData1\xB4=x\n", "Ra", "Data1", ""},             // and a "=": no separator there
         {std::string("[Ra]\nData1=a\0b\n", 14), "Ra", "Data1", "a"},  // a NUL ends the value
@@ -57,11 +58,11 @@ TEST(ProfileReadTest, LongValuesAreCutToTheBuffer) {
     Read ascii = KeyOf("[Ra]\nData1=0123456789012345678901\n", "Ra", "Data1");
     EXPECT_EQ("0123456789012345678", ascii.text);
     EXPECT_EQ(19u, ascii.count);
-    // Ten two-byte characters fill all 20 bytes; the NUL that does not fit
-    // is put over the last trail byte, and the count says 19.
+    // Ten two-byte characters: nine fit in 19 bytes, the count says 19, and
+    // the byte between them and the NUL stays as it was.
     Read wide = KeyOf("[Ra]\nData1=粗糙度粗糙度粗糙度粗\n", "Ra", "Data1");
     EXPECT_EQ(19u, wide.count);
-    EXPECT_EQ(std::string("粗糙度粗糙度粗糙度") + "\xB4", wide.text);
+    EXPECT_EQ(std::string("粗糙度粗糙度粗糙度") + "\x7F", wide.text);
     // A quoted value one character too long loses its last character with the quote.
     EXPECT_EQ("012345678901234567", KeyOf("[Ra]\nData1=\"0123456789012345678\"\n", "Ra", "Data1").text);
     EXPECT_EQ("0", KeyOf("[Ra]\nData1=\"0\"\n", "Ra", "Data1", 3).text);

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "tests/native/support/TextModeRead.h"
+#include "tests/support/TextModeRead.h"
 
 TEST(TextModeReadTest, CrLfReadsAsLfAndCtrlZEndsTheText) {
     struct {

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "dialogs/tolerance/ToleranceLayout.h"
-#include "tests/native/support/ProfileRead.h"
+#include "tests/support/ProfileRead.h"
 
 namespace toltest {
 

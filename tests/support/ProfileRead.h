@@ -1,25 +1,27 @@
-// An initialisation file read the way the system's profile service reads it
-// (GetPrivateProfileStringA / GetPrivateProfileSectionA, as Wine and Windows
-// read an ANSI file in code page 936), for the portable build, where the
-// module's profile reads cannot run. As far as the module's reads depend on it:
+// An initialisation file read the way the system's profile service reads an
+// ANSI file in code page 936 (GetPrivateProfileStringA and
+// GetPrivateProfileSectionA as Wine has them), for the portable build, where
+// the module's profile reads cannot run. As far as the module's reads depend
+// on it (tests/win32/support checks it against the service itself):
 // - Characters as the code page pairs them: a lead byte 0x81-0xFE takes the
 //   next byte with it (an invalid pair, or a lead byte at the end, reads as
 //   "?"), so a line break, "=", "[" or "]" after a lead byte is no such thing.
 //   Files with a byte-order mark (UTF-8, UTF-16) are out of scope.
-// - Lines end at LF; blanks (tab to CR, space, Ctrl-Z, the ideographic space)
-//   are trimmed at both ends. "[name]" up to the line's last "]" starts a
-//   section (its name is not trimmed); any other line is a key: the name up
-//   to the first "=" without trailing blanks, the value after it without
-//   leading blanks; a line without "=" is a key without value.
-// - A lookup trims the asked names and compares without case (ASCII letters);
-//   the first section of that name is the only one searched, and its first
-//   key of that name wins. Keys before the first section belong to none.
-// - A key's value: quotes around it ('x' or "x") are removed, it is cut to
-//   the buffer's characters less one, and its bytes are written while whole
-//   characters fit; one that does not fit leaves the count at size - 1 with a
-//   NUL in the last byte (a two-byte character may then have lost its trail byte).
+// - Lines end at runs of CR and LF; blanks (tab to CR, space, Ctrl-Z) are
+//   trimmed at both ends. "[name]" up to the line's last "]" starts a section
+//   (its name trimmed); any other line is a key: the name up to the first "="
+//   without trailing blanks, the value after it without leading blanks; a
+//   line without "=" is a key without value. Keys before the first section
+//   belong to a section without name.
+// - A key read trims the asked names and compares without case (ASCII
+//   letters); the first section of that name is the only one searched, and its
+//   first key of that name wins. Quotes around the value ('x' or "x") go, it is
+//   cut to the buffer's characters less one, and its bytes are written while
+//   whole characters fit in the buffer less one; when one does not, the count
+//   is size - 1 and the bytes after the last whole character stay as they were.
 // - A section read gives "name=value" strings (names starting with ";" are
-//   comments there), each NUL-terminated, and a NUL after the last.
+//   comments there), each NUL-terminated, and a NUL after the last; when they
+//   do not fit, the count is size - 2.
 #pragma once
 #include <cstddef>
 #include <cstring>
@@ -37,57 +39,55 @@ public:
     unsigned String(const char* section, const char* key, char* buffer, unsigned size) const {
         if (!size) return 0;
         Text value;
-        if (*key) {
-            const Key* found = Find(section, key);
-            if (found && found->hasValue) value = CopyEntry(found->value, size, true);
-        }
-        value.push_back(0);
+        const Key* found = Find(section, key);
+        if (found && found->hasValue) value = CopyEntry(found->value, size, true);
         unsigned written = 0;
-        if (Encode(value, buffer, size, &written)) return written - 1;
-        buffer[size - 1] = '\0';
-        return size - 1;
+        if (!Encode(value, buffer, size - 1, &written)) written = size - 1;
+        buffer[written] = '\0';
+        return written;
     }
 
     // GetPrivateProfileSectionA(section, buffer, size, file): the count it returns.
     unsigned Section(const char* section, char* buffer, unsigned size) const {
-        if (size <= 2) {
-            if (size) buffer[0] = '\0';
-            if (size > 1) buffer[1] = '\0';
-            return 0;
-        }
-        // The wide read first: strings while at least two characters are left.
+        // The wide read into twice the characters: strings while at least two are left.
+        const unsigned wide = size * 2;
         Text wanted = Decode(section, std::strlen(section));
-        Text text(2, 0);
+        Text text;
         unsigned count = 0;
         for (const SectionData& s : m_sections) {
             if (!SameName(s.name, wanted)) continue;
-            text.clear();
-            unsigned room = size;
+            unsigned room = wide;
             for (const Key& k : s.keys) {
                 if (room <= 2) break;
-                if (UpToNul(k.name).empty() || k.name[0] == ';') continue;
-                Text name = CopyEntry(k.name, room - 1, false);
+                if ((k.name.empty() || k.name[0] == 0) && !k.hasValue) continue;
+                if (!k.name.empty() && k.name[0] == ';') continue;
+                Text name = UpToNul(k.name).substr(0, room - 2);
                 text += name;
                 text.push_back(0);
                 room -= static_cast<unsigned>(name.size()) + 1;
                 if (room < 2) break;
                 if (k.hasValue) {
                     text.back() = '=';
-                    Text value = CopyEntry(k.value, room - 1, false);
+                    Text value = UpToNul(k.value).substr(0, room - 2);
                     text += value;
                     text.push_back(0);
                     room -= static_cast<unsigned>(value.size()) + 1;
                 }
             }
             text.push_back(0);
-            count = room <= 1 ? size - 2 : size - room;
+            count = room <= 1 ? wide - 2 : wide - room;
             break;
         }
-        // Then its strings in bytes; when they do not fit, nothing.
+        // Then its strings in bytes.
+        if (!count) {
+            buffer[0] = buffer[1] = '\0';
+            return 0;
+        }
+        if (count == wide - 2) ++count;
         unsigned written = 0;
-        if (Encode(text.substr(0, count + 1), buffer, size, &written) && written > 2) return written - 1;
+        if (Encode(text.substr(0, count + 1), buffer, size, &written) && written != size) return written - 1;
         buffer[size - 2] = buffer[size - 1] = '\0';
-        return 0;
+        return size - 2;
     }
 
 private:
@@ -103,7 +103,7 @@ private:
 
     static bool IsLead(unsigned char b) { return b >= 0x81 && b <= 0xFE; }
     static bool IsTrail(unsigned char b) { return b >= 0x40 && b <= 0xFE && b != 0x7F; }
-    static bool IsBlank(char16_t c) { return (c >= 9 && c <= 13) || c == ' ' || c == 0x1A || c == 0xA1A1; }
+    static bool IsBlank(char16_t c) { return (c >= 9 && c <= 13) || c == ' ' || c == 0x1A; }
 
     static Text Decode(const char* bytes, size_t length) {
         Text text;
@@ -151,7 +151,7 @@ private:
 
     static bool SameName(const Text& stored, const Text& wanted) {
         Text name = UpToNul(stored);
-        if (name.empty() || name.size() != wanted.size()) return false;
+        if (name.size() != wanted.size()) return false;
         for (size_t i = 0; i < name.size(); ++i)
             if (Folded(name[i]) != Folded(wanted[i])) return false;
         return true;
@@ -172,18 +172,18 @@ private:
     }
 
     void Load(const Text& file) {
-        SectionData* current = nullptr;  // keys before the first section belong to none
+        m_sections.push_back({});  // the keys before the first section
         for (size_t at = 0; at < file.size();) {
-            size_t end = file.find(u'\n', at);
-            if (end == Text::npos) end = file.size();
+            size_t end = at;
+            while (end < file.size() && file[end] != '\n' && file[end] != '\r') ++end;
             Text line = Trimmed(file.substr(at, end - at));
-            at = end + 1;
+            while (end < file.size() && (file[end] == '\n' || file[end] == '\r')) ++end;
+            at = end;
             if (line.empty()) continue;
             if (line[0] == '[') {
                 size_t close = line.rfind(u']');
                 if (close != Text::npos && close > 0) {
-                    m_sections.push_back({line.substr(1, close - 1), {}});
-                    current = &m_sections.back();
+                    m_sections.push_back({Trimmed(line.substr(1, close - 1)), {}});
                     continue;
                 }
             }
@@ -199,7 +199,10 @@ private:
                 key.value = line.substr(v);
                 key.hasValue = true;
             }
-            if (current && !key.name.empty()) current->keys.push_back(key);
+            // A key without name is kept only after one with a name.
+            std::vector<Key>& keys = m_sections.back().keys;
+            if (!key.name.empty() || keys.empty() || (!keys.back().name.empty() && keys.back().name[0] != 0))
+                keys.push_back(key);
         }
     }
 

@@ -2,6 +2,7 @@
 // mode ("r"), for the portable build, where "r" is binary: a CR LF pair reads
 // as LF, any other CR stays, and a Ctrl-Z ends the text.
 #pragma once
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -21,6 +22,7 @@ inline std::string TextModeText(const char* bytes, size_t length) {
     return text;
 }
 
+#ifdef __GLIBC__
 // A stream that reads `bytes` as text mode reads them; close it with fclose.
 inline FILE* OpenTextMode(const char* bytes, size_t length) {
     struct Text {
@@ -44,5 +46,6 @@ inline FILE* OpenTextMode(const char* bytes, size_t length) {
     if (!file) delete text;
     return file;
 }
+#endif
 
 }  // namespace kvsupport
