@@ -40,29 +40,28 @@ void ComposePath(char* buffer, size_t size, const CString& dir, const char* name
     memcpy(buffer + dirLength, name, nameLength + 1);
 }
 
-// Key values of the layout file, read one key at a time.
+// Key values of the layout file, read one key at a time. An empty path opens
+// no file: the service would look in the Windows directory instead.
 class ProfileLayout final : public tolerance::LayoutSource {
 public:
-    explicit ProfileLayout(const char* path) : m_path(path) {}
-    CString Value(const char* section, const char* key) override {
-        if (!*m_path) return CString();
-        char value[250];
-        ::GetPrivateProfileStringA(section, key, "", value, sizeof value, m_path);
-        return CString(value);
-    }
+    explicit ProfileLayout(const char* path)
+        : m_keys([path](const char* section, const char* key, char* buffer, DWORD size) -> DWORD {
+              return *path ? ::GetPrivateProfileStringA(section, key, "", buffer, size, path) : 0;
+          }) {}
+    CString Value(const char* section, const char* key) override { return m_keys.Value(section, key); }
 
 private:
-    const char* m_path;
+    tolerance::ProfileLayoutSource m_keys;
 };
 
 // A type change reads every key of one section: one read of the whole section
 // instead of one file access per key. Empty when it cannot be read whole.
 std::vector<char> ReadProfileSection(const char* section, const char* path) {
-    const DWORD kSize = 32768;
-    std::vector<char> text(kSize);
-    DWORD length = *path ? ::GetPrivateProfileSectionA(section, text.data(), kSize, path) : 0;
-    text.resize(length >= kSize - 2 ? 0 : length);  // kSize - 2: cut off
-    return text;
+    return tolerance::ReadLayoutSectionText(
+        [path](const char* sec, char* buffer, DWORD size) -> DWORD {
+            return *path ? ::GetPrivateProfileSectionA(sec, buffer, size, path) : 0;
+        },
+        section);
 }
 
 bool IsFitType(int type) { return type >= 2; }

@@ -120,6 +120,21 @@ CString SectionLayoutSource::Value(const char* section, const char* key) {
     return m_fallback.Value(section, key);
 }
 
+CString ProfileLayoutSource::Value(const char* section, const char* key) {
+    // A value cut inside a character leaves the byte before the NUL unwritten.
+    char value[250] = {};
+    m_read(section, key, value, sizeof value);
+    return CString(value);
+}
+
+std::vector<char> ReadLayoutSectionText(const ProfileSectionRead& read, const char* section) {
+    const DWORD kSize = 32768;
+    std::vector<char> text(kSize);
+    DWORD length = read(section, text.data(), kSize);
+    text.resize(length >= kSize - 2 ? 0 : length);  // kSize - 2: cut off
+    return text;
+}
+
 int ProfileNumber(const char* value) { return ReadInt(value, static_cast<int>(std::strlen(value))); }
 
 CString LayoutSectionName(int type, double size) {

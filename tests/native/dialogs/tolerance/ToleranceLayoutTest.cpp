@@ -205,3 +205,41 @@ TEST(LayoutSection, WholeSectionRead) {
     EXPECT_EQ(std::string(static_cast<const char*>(empty.Value("Type1", "Enable"))), "");
     EXPECT_EQ(fallback.keysRead, std::vector<std::string>{"Enable"});
 }
+
+namespace {
+
+// Leaves the bytes of a finished call on the stack, where the next call's
+// buffers will be.
+__attribute__((noinline)) void DirtyStack() {
+    volatile char junk[8192];
+    for (size_t i = 0; i < sizeof junk; ++i) junk[i] = 'X';
+}
+
+}  // namespace
+
+// A value longer than the key read's buffer is cut after its last whole
+// character; the service leaves the byte between that character and the NUL
+// as it was, and that byte is no part of the value.
+TEST(LayoutSection, KeyReadOfAValueCutInsideACharacter) {
+    std::string value;
+    for (int i = 0; i < 130; ++i) value += "粗";
+    kvsupport::ProfileText file("[Type1]\r\nColumn1=" + value + "\r\n");
+    tolerance::ProfileLayoutSource keys([&file](const char* section, const char* key, char* buffer, DWORD size) {
+        return static_cast<DWORD>(file.String(section, key, buffer, size));
+    });
+    DirtyStack();
+    EXPECT_EQ(value.substr(0, 248), static_cast<const char*>(keys.Value("Type1", "Column1")));
+}
+
+// The section read's text, and nothing when the section did not fit.
+TEST(LayoutSection, SectionTextOfOneRead) {
+    kvsupport::ProfileText file("[Type1]\r\nEnable=1\r\nRows=18\r\n[Type2]\r\nColumn1=" + std::string(40000, 'h') +
+                                "\r\n");
+    tolerance::ProfileSectionRead read = [&file](const char* section, char* buffer, DWORD size) {
+        return static_cast<DWORD>(file.Section(section, buffer, size));
+    };
+    std::vector<char> text = tolerance::ReadLayoutSectionText(read, "Type1");
+    EXPECT_EQ(std::string("Enable=1\0Rows=18\0", 17), std::string(text.begin(), text.end()));
+    EXPECT_TRUE(tolerance::ReadLayoutSectionText(read, "Type2").empty());
+    EXPECT_TRUE(tolerance::ReadLayoutSectionText(read, "Type3").empty());
+}

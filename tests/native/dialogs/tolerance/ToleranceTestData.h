@@ -27,17 +27,19 @@ inline std::string ReadFile(const std::string& path) {
 // an empty default and a 250-character buffer.
 class IniTextSource : public tolerance::LayoutSource {
 public:
-    explicit IniTextSource(const std::string& text) : m_profile(text) {}
+    explicit IniTextSource(const std::string& text)
+        : m_profile(text), m_keys([this](const char* section, const char* key, char* buffer, DWORD size) {
+              return static_cast<DWORD>(m_profile.String(section, key, buffer, size));
+          }) {}
     CString Value(const char* section, const char* key) override {
         ++reads;
-        char value[250];
-        m_profile.String(section, key, value, sizeof value);
-        return CString(value);
+        return m_keys.Value(section, key);
     }
     int reads = 0;
 
 private:
     kvsupport::ProfileText m_profile;
+    tolerance::ProfileLayoutSource m_keys;
 };
 
 // A table file with the given text, removed again at the end of the test.

@@ -60,7 +60,7 @@ void RemoveTree(const std::string& dir) {
 class ProfileSource final : public tolerance::LayoutSource {
 public:
     CString Value(const char* section, const char* key) override {
-        char value[250];
+        char value[250] = {};
         std::string path = DataSetDir() + "Dat\\QzTolDim.ini";
         ::GetPrivateProfileStringA(section, key, "", value, sizeof value, path.c_str());
         return CString(value);
