@@ -176,16 +176,15 @@ TEST(ToleranceFilesTest, TablePathLongerThanItsBufferIsRefusedNotCut) {
 
 namespace {
 
-// The key read of the service, counting how often it is asked.
+// The dialog's key read through the service, counting how often it is asked.
 struct KeyRead final : tolerance::LayoutSource {
     std::string path;
     int asked = 0;
-    CString Value(const char* section, const char* key) override {
+    tolerance::ProfileLayoutSource read{[this](const char* section, const char* key, char* buffer, DWORD size) -> DWORD {
         ++asked;
-        char value[250];
-        ::GetPrivateProfileStringA(section, key, "", value, sizeof value, path.c_str());
-        return CString(value);
-    }
+        return ::GetPrivateProfileStringA(section, key, "", buffer, size, path.c_str());
+    }};
+    CString Value(const char* section, const char* key) override { return read.Value(section, key); }
 };
 
 }  // namespace
@@ -195,13 +194,17 @@ struct KeyRead final : tolerance::LayoutSource {
 TEST(ToleranceFilesTest, WholeSectionReadsAsKeyByKey) {
     Installation install;
     std::string odd = install.Scratch() + "odd.ini";
-    const char* text =
+    // Column5 is cut by the key read inside its 125th character.
+    std::string cut;
+    for (int i = 0; i < 130; ++i) cut += "粗";
+    std::string text =
         "[Type1]\r\nEnable = 1\r\nRows=\"18\"\r\nColumns='3'\r\ncolumns=9\r\nBegin\r\n;Column1=h1\r\n"
-        "Column1=h5-h8 ,#H7\r\n Column2 =\tg6\t\r\nColumn3=\r\n[type1]\r\nColumn4=late\r\n[Type2]\r\nEnable=0\r\n";
+        "Column1=h5-h8 ,#H7\r\n Column2 =\tg6\t\r\nColumn3=\r\nColumn5=" + cut + "\r\n[type1]\r\nColumn4=late\r\n"
+        "[Type2]\r\nEnable=0\r\n";
     HANDLE file = ::CreateFileA(odd.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
     ASSERT_NE(file, INVALID_HANDLE_VALUE);
     DWORD written = 0;
-    ::WriteFile(file, text, static_cast<DWORD>(strlen(text)), &written, nullptr);
+    ::WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
     ::CloseHandle(file);
 
     const char* keys[] = {"Enable", "Rows", "Columns", "Begin", "Column1", "Column2", "Column3", "Column4", "Column5"};
@@ -225,4 +228,8 @@ TEST(ToleranceFilesTest, WholeSectionReadsAsKeyByKey) {
             }
         }
     }
+    // The byte the service leaves unwritten after the last whole character is no part of the value.
+    KeyRead read;
+    read.path = odd;
+    EXPECT_STREQ(read.Value("Type1", "Column5"), cut.substr(0, 248).c_str());
 }
