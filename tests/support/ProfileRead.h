@@ -40,7 +40,7 @@ public:
         if (!size) return 0;
         Text value;
         const Key* found = Find(section, key);
-        if (found && found->hasValue) value = CopyEntry(found->value, size, true);
+        if (found && found->hasValue) value = CopyEntry(found->value, size);
         unsigned written = 0;
         if (!Encode(value, buffer, size - 1, &written)) written = size - 1;
         buffer[written] = '\0';
@@ -157,11 +157,12 @@ private:
         return true;
     }
 
-    // Quotes stripped when asked, cut to size - 1 characters.
-    static Text CopyEntry(const Text& stored, unsigned size, bool stripQuotes) {
+    // A key's value without the quotes around it, cut to size - 1 characters
+    // (a quoted value that fills them loses its last character with the quote).
+    static Text CopyEntry(const Text& stored, unsigned size) {
         Text value = UpToNul(stored);
         bool quoted = false;
-        if (stripQuotes && value.size() >= 2 && (value[0] == '\'' || value[0] == '"') && value.back() == value[0]) {
+        if (value.size() >= 2 && (value[0] == '\'' || value[0] == '"') && value.back() == value[0]) {
             value.erase(0, 1);
             quoted = true;
         }
