@@ -4,8 +4,9 @@
 // the module's profile reads cannot run. As far as the module's reads depend
 // on it (tests/win32/support checks it against the service itself):
 // - Characters as the code page pairs them: a lead byte 0x81-0xFE takes the
-//   next byte with it (an invalid pair, or a lead byte at the end, reads as
-//   "?"), so a line break, "=", "[" or "]" after a lead byte is no such thing.
+//   next byte with it unless that is a NUL (an invalid pair, or a lead byte
+//   alone, reads as "?"), so a line break, "=", "[" or "]" after a lead byte
+//   is no such thing.
 //   Files with a byte-order mark (UTF-8, UTF-16) are out of scope.
 // - Lines end at runs of CR and LF; blanks (tab to CR, space, Ctrl-Z) are
 //   trimmed at both ends. "[name]" up to the line's last "]" starts a section
@@ -111,7 +112,7 @@ private:
             unsigned char b = static_cast<unsigned char>(bytes[i]);
             if (!IsLead(b)) {
                 text.push_back(b);
-            } else if (i + 1 == length) {
+            } else if (i + 1 == length || bytes[i + 1] == '\0') {
                 text.push_back('?');
             } else {
                 unsigned char t = static_cast<unsigned char>(bytes[++i]);

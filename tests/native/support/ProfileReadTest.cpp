@@ -49,6 +49,7 @@ TEST(ProfileReadTest, KeysAndSectionsAsTheServiceFindsThem) {
         {"[Ra]\nData1=\xB4\nData2=x\n", "Ra", "Data1", "?Data2=x"},  // a lead byte takes the line break
         {"[Ra]\nData1\xB4=x\n", "Ra", "Data1", ""},             // and a "=": no separator there
         {std::string("[Ra]\nData1=a\0b\n", 14), "Ra", "Data1", "a"},  // a NUL ends the value
+        {std::string("[Ra]\nData1=a\xB4\0b\n", 15), "Ra", "Data1", "a?"},  // and stays after a lead byte
     };
     for (auto& c : cases) EXPECT_EQ(c.value, KeyOf(c.file, c.section, c.key).text) << c.file;
 }

@@ -21,6 +21,7 @@ const std::string kFiles[] = {
     "[Ra]\n;Data1=a\nData1\nData2=\"0.8\"\nData3='0.8\nData4=\"\nData5=''\n",
     "[Ra]\nData1=\x1a" "0.8\x1a\nData2=\xA1\xA1" "0.8\xA1\xA1\nData3=\xB4\nData4=x\nData5\xB4=x\n",
     std::string("[Ra]\nData1=a\0b\nDa\0ta2=c\n[Ty\0pe1]\nRows=1\n", 38),
+    std::string("[Ra]\nData1=a\xB4\0b\nData2\xB4\0=c\n", 26),
     "[Ra]\nData1=0123456789012345678901\nData2=粗糙度粗糙度粗糙度粗\nData3=\"0123456789012345678\"\n"
     "Data4=01234567890123456粗糙\nData5=\"粗糙度粗糙度粗糙度\"\n",
     "[Type1]\r\nEnable = 1\r\n;note=x\r\nRows\r\nEmpty=\r\nColumns=\"28\"\r\n[type1]\r\nBegin=1\r\n",
