@@ -128,14 +128,16 @@ void SentinelTaken(LONG mark) {
 LONG SendSentinel() {
     LONG mark = g_sentinelsSent % 255 + 1;
     g_sentinelsSent = mark;
+    // The key first: when both reach the thread, it is the cheaper one to take
+    // (the wheel is hit-tested on the way).
     INPUT in[2] = {};
-    in[0].type = INPUT_MOUSE;
-    in[0].mi.dwFlags = kMouseHWheel;
-    in[0].mi.dwExtraInfo = kSentinelMark | static_cast<ULONG_PTR>(mark);
-    in[1].type = INPUT_KEYBOARD;
-    in[1].ki.wVk = kSentinelKey;
-    in[1].ki.wScan = static_cast<WORD>(mark);
-    in[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    in[0].type = INPUT_KEYBOARD;
+    in[0].ki.wVk = kSentinelKey;
+    in[0].ki.wScan = static_cast<WORD>(mark);
+    in[0].ki.dwFlags = KEYEVENTF_KEYUP;
+    in[1].type = INPUT_MOUSE;
+    in[1].mi.dwFlags = kMouseHWheel;
+    in[1].mi.dwExtraInfo = kSentinelMark | static_cast<ULONG_PTR>(mark);
     ::SendInput(2, in, sizeof(INPUT));
     return mark;
 }
@@ -182,6 +184,7 @@ bool WaitUntil(const std::function<bool()>& done, DWORD timeoutMs) {
 bool IsThreadWindow(HWND h, DWORD thread) { return h && ::GetWindowThreadProcessId(h, nullptr) == thread; }
 }  // namespace
 
+namespace {
 // Hooks of a thread that another thread installed run on the installing thread
 // (under Wine too), so the UI thread installs its own.
 std::atomic<DWORD> g_hookedThread{0};
@@ -241,6 +244,7 @@ LRESULT CALLBACK UiHelperProc(HWND h, UINT m, WPARAM w, LPARAM l) {
     }
     return ::DefWindowProcA(h, m, w, l);
 }
+}  // namespace
 
 void UiDriver::HookInputOfThisThread() {
     DWORD self = ::GetCurrentThreadId();
@@ -291,7 +295,7 @@ bool UiDriver::Sync(LONGLONG* idleAt) {
         pending = Pending::None;  // keys went to another thread
     }
     if (pending != Pending::None && !hooked) {
-            ::Sleep(60);  // without the hooks: time for the input to arrive
+        ::Sleep(60);  // without the hooks: time for the input to arrive
         pending = Pending::None;
     }
     bool seen = true;
