@@ -56,7 +56,7 @@ DWORD WINAPI DriveCycle(LPVOID p) {
         if (::IsWindowVisible(dlg)) driver.Click(Driver::Item(dlg, c->index % 2 ? IDCANCEL : IDOK));
         if (!driver.WaitGone(dlg, 5000)) c->error = "the dialog did not close" + OtherDialogText(dlg);
     }
-    if (c->error.empty() && !g_driverFault.empty()) c->error = "driver: " + g_driverFault;
+    if (!g_driverFault.empty()) c->error += (c->error.empty() ? "driver: " : "; driver: ") + g_driverFault;
     // Anything still open is cancelled, so that the run goes on.
     while (::WaitForSingleObject(c->returned, 2000) == WAIT_TIMEOUT) {
         if (c->error.empty()) c->error = "a dialog stayed open";
