@@ -20,7 +20,7 @@ namespace {
 const char* const kModule = "Kelvora.dll";
 
 void Row(const std::string& part, const kvtest::Resources& b, const kvtest::Resources& a, const std::string& verdict) {
-    printf("%-24s %8ld %8ld %8ld %8ld %9ld %10lld %11lld  %s\n", part.c_str(), b.gdiFree - a.gdiFree,
+    printf("%-26s %8ld %8ld %8ld %8ld %9ld %10lld %11lld  %s\n", part.c_str(), b.gdiFree - a.gdiFree,
            b.userFree - a.userFree, b.tlsFree - a.tlsFree, a.handles - b.handles, a.heapBlocks - b.heapBlocks,
            a.heapBytes - b.heapBytes, a.privateBytes - b.privateBytes, verdict.c_str());
     fflush(stdout);
@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
     bool lost = false;
 
     printf("growth after the runs (0 everywhere: nothing lost)\n");
-    printf("%-24s %8s %8s %8s %8s %9s %10s %11s\n", "", "GDI", "USER", "TLS", "handles", "heap blk", "heap bytes",
+    printf("%-26s %8s %8s %8s %8s %9s %10s %11s\n", "", "GDI", "USER", "TLS", "handles", "heap blk", "heap bytes",
            "private");
     HMODULE module = ::LoadLibraryA(kModule);
     if (!module) {
