@@ -1,8 +1,9 @@
 #include "Bench.h"
 
-#include "Driver.h"
-#include "Host.h"
-#include "Idle.h"
+#include "harness/Clock.h"
+#include "harness/Host.h"
+#include "harness/ThreadWindow.h"
+#include "harness/UiDriver.h"
 
 namespace kvbench {
 
@@ -45,13 +46,13 @@ struct Session {
 DWORD WINAPI Drive(LPVOID p) {
     auto* s = static_cast<Session*>(p);
     LONGLONG idleAt = 0;
-    HWND dialog = kvmeasure::WaitShownIdle(&idleAt, 10000);
+    HWND dialog = kvtest::UiDriver(kvtest::MainThreadId()).WaitShown(&idleAt, 10000);
     if (dialog) s->result = (*s->act)(dialog, idleAt);
     while (::IsWindow(dialog) && ::IsWindowVisible(dialog)) {
         ::PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
         ::Sleep(1);
     }
-    if (!dialog) kvmeasure::CancelDialogs();
+    if (!dialog) kvtest::CancelDialogs();
     return 0;
 }
 
@@ -73,7 +74,9 @@ HWND Host() {
         return ::RegisterClassA(&wc) != 0;
     }();
     (void)registered;
-    return kvmeasure::HostWindow();
+    HWND host = kvtest::HostWindow();
+    kvtest::ActivateHost();
+    return host;
 }
 
 OpenCall Export(const char* name) {
@@ -167,10 +170,10 @@ OpenCall RawDialog(UINT templateId, const std::vector<Palette>& palettes) {
 double TimeInDialog(const OpenCall& open, const Act& act) {
     Host();
     Session s{&act};
-    kvmeasure::ExpectShown(kvmeasure::AnyDialog());
+    kvtest::UiDriver(kvtest::MainThreadId()).ExpectShown(kvtest::IsDialogWindow);
     HANDLE thread = ::CreateThread(nullptr, 0, Drive, &s, 0, nullptr);
     if (char* block = open()) ::HeapFree(::GetProcessHeap(), 0, block);
-    kvmeasure::WaitServing(thread);
+    kvtest::WaitServing(thread);
     ::CloseHandle(thread);
     return s.result;
 }
@@ -182,14 +185,14 @@ double TimeOpen(const OpenCall& open) {
     LONGLONG start = 0, idle = 0;
     bool shown = TimeInDialog(
                      [&] {
-                         start = kvmeasure::Now();
+                         start = kvtest::Now();
                          return open();
                      },
                      [&](HWND, LONGLONG idleAt) {
                          idle = idleAt;
                          return 0.0;
                      }) == 0.0;
-    return shown ? kvmeasure::Milliseconds(idle - start) : -1;
+    return shown ? kvtest::Milliseconds(idle - start) : -1;
 }
 
 }  // namespace
@@ -200,14 +203,14 @@ Figure DialogOpen(const std::string& name, OpenCall open, OpenCall raw, double t
 
 Figure DialogClose(const std::string& name, OpenCall open, OpenCall raw, double target) {
     auto close = [](HWND dialog, LONGLONG) -> double {
-        kvmeasure::Driver ui(kvmeasure::UiThread());
-        LONGLONG start = kvmeasure::Now(), idle = 0;
+        kvtest::UiDriver ui(kvtest::MainThreadId());
+        LONGLONG start = kvtest::Now(), idle = 0;
         ui.SendKey(VK_ESCAPE);
         // Idle comes once the key is handled; the dialog is gone by then.
         for (int i = 0; i < 100 && ::IsWindow(dialog); ++i)
-            if (!kvmeasure::WaitIdle(&idle)) return -1;
+            if (!ui.Sync(&idle)) return -1;
         if (::IsWindow(dialog)) return -1;
-        return kvmeasure::Milliseconds(idle - start);
+        return kvtest::Milliseconds(idle - start);
     };
     return Figure{name, target, [open, close] { return TimeInDialog(open, close); },
                   [raw, close] { return TimeInDialog(raw, close); }};
@@ -216,13 +219,13 @@ Figure DialogClose(const std::string& name, OpenCall open, OpenCall raw, double 
 Figure PaletteOpen(const std::string& name, OpenCall open, OpenCall raw, const Palette& palette, double target) {
     int buttonId = palette.buttonId;
     auto click = [buttonId](HWND dialog, LONGLONG) -> double {
-        kvmeasure::Driver ui(kvmeasure::UiThread());
-        ui.MoveTo(kvmeasure::Driver::Center(kvmeasure::Driver::Item(dialog, buttonId)));
-        kvmeasure::ExpectShown(kvmeasure::PopupOf(dialog));
-        LONGLONG start = kvmeasure::Now(), idle = 0;
+        kvtest::UiDriver ui(kvtest::MainThreadId());
+        ui.MoveTo(kvtest::UiDriver::Center(kvtest::UiDriver::Item(dialog, buttonId)));
+        ui.ExpectShown(kvtest::PopupOf(dialog));
+        LONGLONG start = kvtest::Now(), idle = 0;
         ui.SendClick();
-        if (!kvmeasure::WaitShownIdle(&idle, 10000)) return -1;
-        return kvmeasure::Milliseconds(idle - start);
+        if (!ui.WaitShown(&idle, 10000)) return -1;
+        return kvtest::Milliseconds(idle - start);
     };
     return Figure{name, target, [open, click] { return TimeInDialog(open, click); },
                   [raw, click] { return TimeInDialog(raw, click); }};

@@ -1,7 +1,7 @@
 // Benchmark figures: each is a ratio of the module's time for something a user
 // does against raw Win32 doing the same work, the two measured in turns in
 // the same run. Times run from the call or the input to the UI thread being
-// idle again (Idle.h).
+// idle again (the UI driver's barrier, harness/UiDriver.h).
 #pragma once
 #include <windows.h>
 

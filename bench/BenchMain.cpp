@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "Bench.h"
+#include "harness/Installation.h"
 
 namespace {
 
@@ -36,6 +37,10 @@ Stats Summarise(std::vector<double> v) {
 int main(int argc, char** argv) {
     int runs = argc > 1 ? atoi(argv[1]) : 50;
     const char* filter = argc > 2 ? argv[2] : nullptr;
+    // The dialogs read the data set next to this program.
+    kvtest::Installation installation;
+    installation.Point("\\ormisk.txt", kvtest::DataSetDir());
+    installation.Point("\\lunet.txt", kvtest::DataSetDir());
     if (!kvbench::Module()) {
         printf("cannot load Kelvora.dll\n");
         return 2;

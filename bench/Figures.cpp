@@ -8,10 +8,10 @@
 //   grid cells drawn with plain GDI (ToleranceBaseline.h).
 #include "Bench.h"
 
-#include "Driver.h"
-#include "Idle.h"
 #include "RoughBaseline.h"
 #include "ToleranceBaseline.h"
+#include "harness/Clock.h"
+#include "harness/UiDriver.h"
 #include "dialogs/datum/DatumIds.h"
 #include "dialogs/datum/DatumSymbols.h"
 #include "dialogs/geotol/GeoTolIds.h"
@@ -32,14 +32,14 @@ namespace {
 // the baseline is `raw` (a plain Win32 run of the same template).
 Figure TypeInCombo(const std::string& name, OpenCall open, OpenCall raw, int comboId, double target) {
     auto type = [comboId](HWND dialog, LONGLONG) -> double {
-        kvmeasure::Driver ui(::GetWindowThreadProcessId(dialog, nullptr));
-        HWND edit = ::FindWindowExA(kvmeasure::Driver::Item(dialog, comboId), nullptr, "Edit", nullptr);
+        kvtest::UiDriver ui(::GetWindowThreadProcessId(dialog, nullptr));
+        HWND edit = ::FindWindowExA(kvtest::UiDriver::Item(dialog, comboId), nullptr, "Edit", nullptr);
         if (!edit) return -1;
         ui.Click(edit);
-        LONGLONG start = kvmeasure::Now(), idle = 0;
+        LONGLONG start = kvtest::Now(), idle = 0;
         ui.SendKey('5');
-        if (!kvmeasure::WaitIdle(&idle)) return -1;
-        return kvmeasure::Milliseconds(idle - start);
+        if (!ui.Sync(&idle)) return -1;
+        return kvtest::Milliseconds(idle - start);
     };
     return Figure{name, target, [open, type] { return TimeInDialog(open, type); },
                   [raw, type] { return TimeInDialog(raw, type); }};

@@ -2,18 +2,18 @@
 // the code field to both deviation fields shown and the UI thread idle,
 // against the raw dialog of ToleranceBaseline.h brought to the same point by
 // the same input. Each lookup opens and reads the table anew. The data set is
-// the build's, named by the pointer files that scripts/wine-host.sh writes.
+// the build's, named by the pointer files that BenchMain.cpp writes.
 #include <cstdio>
 #include <cstring>
 #include <functional>
 #include <string>
 
 #include "Bench.h"
-#include "Driver.h"
-#include "Host.h"
-#include "Idle.h"
 #include "ToleranceBaseline.h"
 #include "dialogs/tolerance/ToleranceIds.h"
+#include "harness/Clock.h"
+#include "harness/Host.h"
+#include "harness/UiDriver.h"
 
 namespace kvbench {
 
@@ -35,9 +35,9 @@ struct Keystroke {
 
 // Size and the code but its last character are put in untimed (as pasting
 // them would), with the caret at the end of the code field.
-void PrepareCodeField(kvmeasure::Driver& ui, HWND dialog, const Keystroke& k) {
-    HWND size = kvmeasure::Driver::Item(dialog, IDC_TOLERANCE_BASESIZE);
-    HWND code = kvmeasure::Driver::Item(dialog, IDC_TOLERANCE_CODE);
+void PrepareCodeField(kvtest::UiDriver& ui, HWND dialog, const Keystroke& k) {
+    HWND size = kvtest::UiDriver::Item(dialog, IDC_TOLERANCE_BASESIZE);
+    HWND code = kvtest::UiDriver::Item(dialog, IDC_TOLERANCE_CODE);
     std::string head(k.code, strlen(k.code) - 1);
     ::SendMessageA(size, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(k.size));
     ::SendMessageA(code, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(head.c_str()));
@@ -48,21 +48,21 @@ void PrepareCodeField(kvmeasure::Driver& ui, HWND dialog, const Keystroke& k) {
 // Then the last key is typed and timed.
 Act TypeLastKey(const Keystroke& k) {
     return [k](HWND dialog, LONGLONG) -> double {
-        kvmeasure::Driver ui(kvmeasure::UiThread());
+        kvtest::UiDriver ui(kvtest::MainThreadId());
         PrepareCodeField(ui, dialog, k);
-        HWND code = kvmeasure::Driver::Item(dialog, IDC_TOLERANCE_CODE);
-        LONGLONG start = kvmeasure::Now(), idle = 0;
+        HWND code = kvtest::UiDriver::Item(dialog, IDC_TOLERANCE_CODE);
+        LONGLONG start = kvtest::Now(), idle = 0;
         ui.SendKey(static_cast<WORD>(k.code[strlen(k.code) - 1]));
-        if (!kvmeasure::WaitIdle(&idle)) return -1;
-        HWND upper = kvmeasure::Driver::Item(dialog, IDC_TOLERANCE_UPPER);
-        HWND lower = kvmeasure::Driver::Item(dialog, IDC_TOLERANCE_LOWER);
+        if (!ui.Sync(&idle)) return -1;
+        HWND upper = kvtest::UiDriver::Item(dialog, IDC_TOLERANCE_UPPER);
+        HWND lower = kvtest::UiDriver::Item(dialog, IDC_TOLERANCE_LOWER);
         if (Text(code) != k.code || Text(upper) != k.upper || Text(lower) != k.lower) return -1;
-        return kvmeasure::Milliseconds(idle - start);
+        return kvtest::Milliseconds(idle - start);
     };
 }
 
-void PreparePrefixField(kvmeasure::Driver& ui, HWND dialog) {
-    ui.Click(kvmeasure::Driver::Item(dialog, IDC_TOLERANCE_PREFIX));
+void PreparePrefixField(kvtest::UiDriver& ui, HWND dialog) {
+    ui.Click(kvtest::UiDriver::Item(dialog, IDC_TOLERANCE_PREFIX));
     ui.Key(VK_END);
 }
 
@@ -70,12 +70,12 @@ void PreparePrefixField(kvmeasure::Driver& ui, HWND dialog) {
 // watches (the prefix), to the UI thread idle with the field repainted.
 Act TypeInPrefix() {
     return [](HWND dialog, LONGLONG) -> double {
-        kvmeasure::Driver ui(kvmeasure::UiThread());
+        kvtest::UiDriver ui(kvtest::MainThreadId());
         PreparePrefixField(ui, dialog);
-        LONGLONG start = kvmeasure::Now(), idle = 0;
+        LONGLONG start = kvtest::Now(), idle = 0;
         ui.SendKey('7');
-        if (!kvmeasure::WaitIdle(&idle)) return -1;
-        return kvmeasure::Milliseconds(idle - start);
+        if (!ui.Sync(&idle)) return -1;
+        return kvtest::Milliseconds(idle - start);
     };
 }
 

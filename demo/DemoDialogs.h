@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "tests/win32/host/UiDriver.h"
+#include "harness/UiDriver.h"
 
 namespace demo {
 

@@ -13,6 +13,7 @@
 #include "CodeDrawing.h"
 #include "DemoDialogs.h"
 #include "DibPicture.h"
+#include "harness/Installation.h"
 
 namespace {
 
@@ -212,6 +213,10 @@ int RunTour(const std::string& folder) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The installation for the demo's run: the data set next to this program.
+    kvtest::Installation installation;
+    installation.Point("\\ormisk.txt", kvtest::DataSetDir());
+    installation.Point("\\lunet.txt", kvtest::DataSetDir());
     g_module = ::LoadLibraryA("Kelvora.dll");
     if (!g_module) {
         fprintf(stderr, "Kelvora.dll could not be loaded\n");

@@ -1,5 +1,6 @@
 #!/bin/sh
-# Builds the module and runs the benchmarks under Wine on a virtual display:
+# Builds the benchmark with what its dialogs read (the module, its pictures,
+# the data set) and runs it under Wine on a virtual display:
 # a table of figures (min / median / max in ms of the module and of its raw
 # Win32 baseline, measured in turns), the ratio of the medians and its target.
 #   scripts/bench.sh [runs (50)] [figure name filter]

@@ -9,6 +9,5 @@ cmake --build --preset native
 ctest --preset native
 cmake --preset win32 >/dev/null
 cmake --build --preset win32
-LC_ALL=zh_CN.UTF-8 WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml= wine wineboot -i >/dev/null 2>&1 || true
-wineserver -w
+scripts/wine-prefix.sh
 xvfb-run -a -s "-screen 0 1280x1024x24" ctest --preset win32

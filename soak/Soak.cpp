@@ -1,7 +1,8 @@
 #include "Soak.h"
 
-#include "bench/Host.h"
-#include "bench/Idle.h"
+#include "harness/Fault.h"
+#include "harness/Host.h"
+#include "harness/ThreadWindow.h"
 
 namespace kvsoak {
 
@@ -16,7 +17,7 @@ struct FrontDialog {
 
 BOOL CALLBACK FrontDialogProc(HWND h, LPARAM l) {
     auto* f = reinterpret_cast<FrontDialog*>(l);
-    if (h == f->dialog || !::IsWindowVisible(h) || !kvmeasure::IsDialogWindow(h)) return TRUE;
+    if (h == f->dialog || !::IsWindowVisible(h) || !kvtest::IsDialogWindow(h)) return TRUE;
     for (HWND c = ::GetWindow(h, GW_CHILD); c; c = ::GetWindow(c, GW_HWNDNEXT)) {
         char text[256] = {};
         ::GetWindowTextA(c, text, sizeof text);
@@ -27,7 +28,7 @@ BOOL CALLBACK FrontDialogProc(HWND h, LPARAM l) {
 
 std::string OtherDialogText(HWND dialog) {
     FrontDialog find{dialog, {}};
-    ::EnumThreadWindows(kvmeasure::UiThread(), FrontDialogProc, reinterpret_cast<LPARAM>(&find));
+    ::EnumThreadWindows(kvtest::MainThreadId(), FrontDialogProc, reinterpret_cast<LPARAM>(&find));
     return find.text.empty() ? std::string() : "; in front:" + find.text;
 }
 
@@ -38,9 +39,15 @@ struct Cycle {
     std::string error;
 };
 
+// What the driver could not do in the cycle running now (one at a time).
+std::string g_driverFault;
+void DriverFault(const char* what) {
+    if (g_driverFault.empty()) g_driverFault = what;
+}
+
 DWORD WINAPI DriveCycle(LPVOID p) {
     auto* c = static_cast<Cycle*>(p);
-    Driver driver(kvmeasure::UiThread());
+    Driver driver(kvtest::MainThreadId());
     HWND dlg = driver.WaitForDialog();
     if (!dlg) {
         c->error = "no dialog appeared";
@@ -49,20 +56,24 @@ DWORD WINAPI DriveCycle(LPVOID p) {
         if (::IsWindowVisible(dlg)) driver.Click(Driver::Item(dlg, c->index % 2 ? IDCANCEL : IDOK));
         if (!driver.WaitGone(dlg, 5000)) c->error = "the dialog did not close" + OtherDialogText(dlg);
     }
+    if (!g_driverFault.empty()) c->error += (c->error.empty() ? "driver: " : "; driver: ") + g_driverFault;
     // Anything still open is cancelled, so that the run goes on.
     while (::WaitForSingleObject(c->returned, 2000) == WAIT_TIMEOUT) {
         if (c->error.empty()) c->error = "a dialog stayed open";
-        kvmeasure::CancelDialogs();
+        kvtest::CancelDialogs();
     }
     return 0;
 }
 
 std::string CycleOnce(HMODULE module, const SoakDialog& d, int index) {
     Cycle c{&d, index, ::CreateEventA(nullptr, TRUE, FALSE, nullptr), {}};
+    g_driverFault.clear();
+    kvtest::FaultHandler previous = kvtest::SetFaultHandler(&DriverFault);
     HANDLE thread = ::CreateThread(nullptr, 0, DriveCycle, &c, 0, nullptr);
     if (char* block = d.open(module)) ::HeapFree(::GetProcessHeap(), 0, block);
     ::SetEvent(c.returned);
-    kvmeasure::WaitServing(thread);
+    kvtest::WaitServing(thread);
+    kvtest::SetFaultHandler(previous);
     ::CloseHandle(thread);
     ::CloseHandle(c.returned);
     return c.error.empty() ? c.error : std::string(d.name) + ", cycle " + std::to_string(index) + ": " + c.error;
@@ -104,7 +115,11 @@ void PickSymbol(Driver& ui, HWND dialog, int buttonId, int cycle) {
     if (!cells.empty()) ui.Click(cells[static_cast<size_t>(cycle) % cells.size()]);
 }
 
-HWND SoakHost() { return kvmeasure::HostWindow(); }
+HWND SoakHost() {
+    HWND host = kvtest::HostWindow();
+    kvtest::ActivateHost();
+    return host;
+}
 
 std::string RunCycles(HMODULE module, const SoakDialog& d, int cycles, const std::function<void()>& afterEach) {
     SoakHost();
@@ -116,7 +131,7 @@ std::string RunCycles(HMODULE module, const SoakDialog& d, int cycles, const std
     return {};
 }
 
-std::string RunLoadRounds(const char* path, int rounds) {
+std::string RunLoadRounds(const char* path, int rounds, const std::function<void()>& afterEach) {
     SoakHost();
     const std::vector<SoakDialog>& dialogs = SoakDialogs();
     for (int i = 0; i < rounds; ++i) {
@@ -126,8 +141,18 @@ std::string RunLoadRounds(const char* path, int rounds) {
         ::FreeLibrary(module);
         if (!error.empty()) return error;
         if (::GetModuleHandleA(path)) return "round " + std::to_string(i) + ": the module stayed loaded";
+        if (afterEach) afterEach();
     }
     return {};
+}
+
+std::vector<kvtest::Growth> GrowthBeyondResidue(const kvtest::Resources& before, const kvtest::Resources& after,
+                                                int rounds) {
+    kvtest::Resources allowed = after;
+    if (after.heapBlocks <= before.heapBlocks + kRuntimeResidue.heapBlocks * rounds)
+        allowed.heapBlocks = before.heapBlocks;
+    if (after.heapBytes <= before.heapBytes + kRuntimeResidue.heapBytes * rounds) allowed.heapBytes = before.heapBytes;
+    return kvtest::Compare(before, allowed);
 }
 
 }  // namespace kvsoak

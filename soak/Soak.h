@@ -8,11 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "bench/Driver.h"
+#include "harness/Probe.h"
+#include "harness/UiDriver.h"
 
 namespace kvsoak {
 
-using kvmeasure::Driver;
+using Driver = kvtest::UiDriver;
 
 // Runs the dialog modally; returns the export's block (or null).
 using OpenCall = std::function<char*(HMODULE module)>;
@@ -35,7 +36,7 @@ OpenCall ExportWithCode(const char* name, const char* text);
 // Opens the palette of the symbol button `buttonId` and picks a cell (cycle % cells).
 void PickSymbol(Driver& ui, HWND dialog, int buttonId, int cycle);
 
-// The UI thread: a visible host window that owns the dialogs; installs the idle watch.
+// The UI thread: the harness's host window, which owns the dialogs, made active.
 HWND SoakHost();
 
 // Runs `cycles` cycles of dialog `d` of `module`; afterEach runs on the UI
@@ -43,6 +44,20 @@ HWND SoakHost();
 std::string RunCycles(HMODULE module, const SoakDialog& d, int cycles, const std::function<void()>& afterEach = {});
 // Loads the module `path`, runs one cycle of a dialog (each in turn) and
 // frees the module again, `rounds` times; the module must really go away.
-std::string RunLoadRounds(const char* path, int rounds);
+// afterEach runs after each round.
+std::string RunLoadRounds(const char* path, int rounds, const std::function<void()>& afterEach = {});
+
+// What each unload may leave behind: the C++ runtime linked into the module
+// keeps its thread library's record of the unloading thread (on that
+// library's reuse list, which it never frees) and the records of the locks it
+// made on first use; nothing in the runtime gives them back.
+struct UnloadResidue {
+    long heapBlocks;
+    long long heapBytes;
+};
+const UnloadResidue kRuntimeResidue = {4, 244};
+// The growth over `rounds` load and unload rounds beyond that residue.
+std::vector<kvtest::Growth> GrowthBeyondResidue(const kvtest::Resources& before, const kvtest::Resources& after,
+                                                int rounds);
 
 }  // namespace kvsoak

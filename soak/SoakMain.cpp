@@ -1,21 +1,43 @@
 // The soak: every dialog `cycles` times in one process, then `rounds` loads
 // and unloads of the module with a dialog run each; after each part, what the
-// process can still get from the system must be what it could before.
-//   KelvoraSoak.exe [cycles (1000)] [rounds (100)]
+// process can still get from the system must be what it could before (after
+// the unloads, but for the C++ runtime's known residue, Soak.h). Exit code 0:
+// nothing lost; 1: something was (or a run failed).
+//   KelvoraSoak.exe [cycles (1000)] [rounds (100)] [--leak]
+// --leak makes the soak itself leak a little after every cycle and round (a
+// pen, a window, an event, a heap block and a TLS slot), to show that the
+// soak sees it.
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <vector>
 
-#include "Probe.h"
 #include "Soak.h"
+#include "harness/Installation.h"
 
 namespace {
 
 const char* const kModule = "Kelvora.dll";
 
-void Row(const char* part, const kvsoak::Resources& b, const kvsoak::Resources& a, const std::string& error) {
-    printf("%-22s %8ld %8ld %8ld %8ld %9ld %10lld %11lld  %s\n", part, b.gdiFree - a.gdiFree, b.userFree - a.userFree,
-           b.tlsFree - a.tlsFree, a.handles - b.handles, a.heapBlocks - b.heapBlocks, a.heapBytes - b.heapBytes,
-           a.privateBytes - b.privateBytes, error.empty() ? "" : error.c_str());
+void Row(const std::string& part, const kvtest::Resources& b, const kvtest::Resources& a, const std::string& verdict) {
+    printf("%-26s %8ld %8ld %8ld %8ld %9ld %10lld %11lld  %s\n", part.c_str(), b.gdiFree - a.gdiFree,
+           b.userFree - a.userFree, b.tlsFree - a.tlsFree, a.handles - b.handles, a.heapBlocks - b.heapBlocks,
+           a.heapBytes - b.heapBytes, a.privateBytes - b.privateBytes, verdict.c_str());
+    fflush(stdout);
+}
+
+std::string Verdict(const std::string& error, const std::vector<kvtest::Growth>& growth, const char* kept) {
+    if (!error.empty()) return "FAILED: " + error;
+    if (!growth.empty()) return "LOST: " + kvtest::Describe(growth);
+    return kept;
+}
+
+void Leak() {
+    ::CreatePen(PS_SOLID, 1, RGB(0, 0, 0));
+    ::CreateWindowExA(0, "STATIC", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+    ::CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    ::HeapAlloc(::GetProcessHeap(), 0, 100);
+    ::TlsAlloc();
 }
 
 }  // namespace
@@ -23,12 +45,18 @@ void Row(const char* part, const kvsoak::Resources& b, const kvsoak::Resources& 
 int main(int argc, char** argv) {
     int cycles = argc > 1 ? atoi(argv[1]) : 1000;
     int rounds = argc > 2 ? atoi(argv[2]) : 100;
+    std::function<void()> afterEach;
+    if (argc > 3 && strcmp(argv[3], "--leak") == 0) afterEach = Leak;
+    // The dialogs read the data set next to this program.
+    kvtest::Installation installation;
+    installation.Point("\\ormisk.txt", kvtest::DataSetDir());
+    installation.Point("\\lunet.txt", kvtest::DataSetDir());
     kvsoak::SoakHost();
     const int kWarmUp = 3;  // first runs fill the system's caches (classes, fonts, bitmaps)
-    bool grew = false;
+    bool lost = false;
 
     printf("growth after the runs (0 everywhere: nothing lost)\n");
-    printf("%-22s %8s %8s %8s %8s %9s %10s %11s\n", "", "GDI", "USER", "TLS", "handles", "heap blk", "heap bytes",
+    printf("%-26s %8s %8s %8s %8s %9s %10s %11s\n", "", "GDI", "USER", "TLS", "handles", "heap blk", "heap bytes",
            "private");
     HMODULE module = ::LoadLibraryA(kModule);
     if (!module) {
@@ -37,25 +65,28 @@ int main(int argc, char** argv) {
     }
     for (const kvsoak::SoakDialog& d : kvsoak::SoakDialogs()) {
         std::string error = kvsoak::RunCycles(module, d, kWarmUp);
-        kvsoak::Probe();
-        kvsoak::Resources before = kvsoak::Probe();
-        if (error.empty()) error = kvsoak::RunCycles(module, d, cycles);
-        kvsoak::Resources after = kvsoak::Probe();
-        std::string part = std::string(d.name) + " x" + std::to_string(cycles);
-        Row(part.c_str(), before, after, error);
-        grew |= !error.empty() || !kvsoak::Compare(before, after).empty();
-        fflush(stdout);
+        kvtest::Probe();
+        kvtest::Resources before = kvtest::Probe();
+        if (error.empty()) error = kvsoak::RunCycles(module, d, cycles, afterEach);
+        kvtest::Resources after = kvtest::Probe();
+        std::vector<kvtest::Growth> growth = kvtest::Compare(before, after);
+        Row(std::string(d.name) + " x" + std::to_string(cycles), before, after, Verdict(error, growth, "ok"));
+        lost |= !error.empty() || !growth.empty();
     }
     ::FreeLibrary(module);
 
     std::string error = kvsoak::RunLoadRounds(kModule, kWarmUp);
-    kvsoak::Probe();
-    kvsoak::Resources before = kvsoak::Probe();
-    if (error.empty()) error = kvsoak::RunLoadRounds(kModule, rounds);
-    kvsoak::Resources after = kvsoak::Probe();
-    std::string part = "load/unload x" + std::to_string(rounds);
-    Row(part.c_str(), before, after, error);
-    grew |= !error.empty() || !kvsoak::Compare(before, after).empty();
-    printf("%s\n", grew ? "GROWTH" : "no growth");
-    return grew ? 1 : 0;
+    kvtest::Probe();
+    kvtest::Resources before = kvtest::Probe();
+    if (error.empty()) error = kvsoak::RunLoadRounds(kModule, rounds, afterEach);
+    kvtest::Resources after = kvtest::Probe();
+    std::vector<kvtest::Growth> growth = kvsoak::GrowthBeyondResidue(before, after, rounds);
+    char kept[128];
+    snprintf(kept, sizeof kept, "ok: within the C++ runtime's residue of %ld heap blocks, %lld bytes per unload",
+             kvsoak::kRuntimeResidue.heapBlocks, kvsoak::kRuntimeResidue.heapBytes);
+    Row("load/unload x" + std::to_string(rounds), before, after, Verdict(error, growth, kept));
+    lost |= !error.empty() || !growth.empty();
+    printf("%s\n", lost ? "LOST: something was not given back (or a run failed)"
+                        : "nothing lost beyond the C++ runtime's known residue");
+    return lost ? 1 : 0;
 }

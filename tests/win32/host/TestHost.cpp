@@ -12,11 +12,6 @@
 
 namespace kvtest {
 
-namespace {
-HWND g_host = nullptr;
-DWORD g_mainThread = 0;
-}  // namespace
-
 HMODULE Module() {
     static HMODULE s_module = ::LoadLibraryA("Kelvora.dll");
     return s_module;
@@ -24,41 +19,6 @@ HMODULE Module() {
 
 FARPROC ExportByName(const char* name) { return ::GetProcAddress(Module(), name); }
 FARPROC ExportByOrdinal(WORD ordinal) { return ::GetProcAddress(Module(), MAKEINTRESOURCEA(ordinal)); }
-
-static LRESULT CALLBACK HostProc(HWND h, UINT m, WPARAM w, LPARAM l) { return ::DefWindowProcA(h, m, w, l); }
-
-HWND HostWindow() {
-    if (!g_host) {
-        g_mainThread = ::GetCurrentThreadId();
-        WNDCLASSA wc = {};
-        wc.lpfnWndProc = HostProc;
-        wc.hInstance = ::GetModuleHandleA(nullptr);
-        wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
-        wc.lpszClassName = "KelvoraTestHost";
-        ::RegisterClassA(&wc);
-        g_host = ::CreateWindowExA(0, "KelvoraTestHost", "Kelvora test host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 20,
-                                   20, 500, 400, nullptr, nullptr, wc.hInstance, nullptr);
-        UiDriver::HookInputOfThisThread();
-        ActivateHost();
-    }
-    return g_host;
-}
-
-DWORD MainThreadId() {
-    HostWindow();
-    return g_mainThread;
-}
-
-void ActivateHost() {
-    ::ShowWindow(g_host, SW_SHOW);
-    ::SetForegroundWindow(g_host);
-    ::SetActiveWindow(g_host);
-    MSG msg;
-    while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        ::TranslateMessage(&msg);
-        ::DispatchMessageA(&msg);
-    }
-}
 
 std::string TakeBlock(char* block) {
     if (!block) return "<null>";
@@ -94,7 +54,7 @@ struct Session {
 // A window of the main thread that a test may have left open: visible, top
 // level, not the host; tooltips come and go with their owners.
 bool IsLeftOpen(HWND h) {
-    if (h == g_host || !::IsWindowVisible(h)) return false;
+    if (h == HostWindow() || !::IsWindowVisible(h)) return false;
     char cls[64] = {};
     ::GetClassNameA(h, cls, sizeof cls);
     return strcmp(cls, TOOLTIPS_CLASSA) != 0;
@@ -117,11 +77,8 @@ BOOL CALLBACK CollectOpenProc(HWND h, LPARAM l) {
     return TRUE;
 }
 
-void DriverFault(const char* what) { ADD_FAILURE() << "UI driver: " << what; }
-
 DWORD WINAPI DriverThread(LPVOID p) {
     auto* s = static_cast<Session*>(p);
-    UiDriver::SetFaultHandler(&DriverFault);
     UiDriver driver(MainThreadId(), HostWindow());
     try {
         (*s->script)(driver);
@@ -148,13 +105,7 @@ char* RunDialogRaw(const std::function<char*()>& call, const std::function<void(
     char* result = call();
     ::SetEvent(s.callReturned);
     // Keep serving the driver's messages until it has finished.
-    while (::MsgWaitForMultipleObjects(1, &thread, FALSE, INFINITE, QS_ALLINPUT) != WAIT_OBJECT_0) {
-        MSG msg;
-        while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            ::TranslateMessage(&msg);
-            ::DispatchMessageA(&msg);
-        }
-    }
+    WaitServing(thread);
     ::CloseHandle(thread);
     ::CloseHandle(s.callReturned);
     EXPECT_FALSE(s.timedOut.load()) << "a dialog was left open; the watchdog cancelled it";

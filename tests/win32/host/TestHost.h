@@ -1,7 +1,7 @@
-// Test host for the module: loads Kelvora.dll like a host program does, owns
-// a visible top-level window that the dialogs belong to, and drives dialogs
-// with real mouse and keyboard input from a second thread while the export's
-// modal loop runs on the main thread.
+// Test host for the module: loads Kelvora.dll like a host program does, and
+// drives dialogs with real mouse and keyboard input from a second thread
+// while the export's modal loop runs on the main thread, which owns the
+// harness's host window (harness/Host.h).
 #pragma once
 #include <windows.h>
 
@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "UiDriver.h"
+#include "harness/Host.h"
+#include "harness/Installation.h"
+#include "harness/UiDriver.h"
 
 class CDialog;
 
@@ -28,12 +30,6 @@ template <class F>
 F ExportAs(WORD ordinal) {
     return reinterpret_cast<F>(reinterpret_cast<void (*)()>(ExportByOrdinal(ordinal)));
 }
-
-// The host's top-level window (visible and active between tests).
-HWND HostWindow();
-DWORD MainThreadId();
-// Makes the host window the active window of the main thread again.
-void ActivateHost();
 
 // Copies a block returned by an export (or "<null>") and frees it on the process heap;
 // the test fails if the block is not exactly the code's byte length + 1.

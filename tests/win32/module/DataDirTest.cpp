@@ -10,47 +10,24 @@
 
 namespace {
 
-const char* const kPointerFiles[] = {"\\ormisk.txt", "\\lunet.txt", "\\qzsetup.ini"};
-
 class DataDirTest : public testing::Test {
 protected:
     void SetUp() override {
-        char path[MAX_PATH];
-        ASSERT_TRUE(::GetWindowsDirectoryA(path, MAX_PATH));
-        m_windows = path;
-        ASSERT_TRUE(::GetTempPathA(MAX_PATH, path));
-        m_dir = std::string(path) + "KvDataDir";
-        m_gbkDir = std::string(path) + "KvDataDir乗";  // ends in the trail byte 0x5C
-        for (const std::string& dir : {m_dir, m_gbkDir}) ::CreateDirectoryA(dir.c_str(), nullptr);
-        // Pointer files of an installation (the demo writes some) are set aside and put back.
-        for (const char* name : kPointerFiles) {
-            std::string kept = PointerPath(name) + ".kvtest";
-            ::DeleteFileA(kept.c_str());
-            ::MoveFileA(PointerPath(name).c_str(), kept.c_str());
-        }
-    }
-    void TearDown() override {
-        for (const char* name : kPointerFiles) {
-            ::DeleteFileA(PointerPath(name).c_str());
-            ::MoveFileA((PointerPath(name) + ".kvtest").c_str(), PointerPath(name).c_str());
-        }
-        for (const std::string& dir : {m_dir, m_gbkDir}) ::RemoveDirectoryA(dir.c_str());
+        m_dir = m_install.MakeDir("KvDataDir");
+        m_gbkDir = m_install.MakeDir("KvDataDir乗");  // ends in the trail byte 0x5C
     }
 
-    std::string PointerPath(const char* name) const { return m_windows + name; }
-    void WritePointer(const char* name, const std::string& content) {
-        FILE* file = fopen(PointerPath(name).c_str(), "wb");  // bytes as given: CR LF where the test says
-        ASSERT_TRUE(file);
-        fwrite(content.data(), 1, content.size(), file);
-        fclose(file);
-    }
-    void RemovePointer(const char* name) { ::DeleteFileA(PointerPath(name).c_str()); }
+    std::string PointerPath(const char* name) const { return m_install.PointerPath(name); }
+    // The bytes as given: CR LF where the test says.
+    void WritePointer(const char* name, const std::string& content) { m_install.Write(name, content); }
+    void RemovePointer(const char* name) { m_install.Remove(name); }
     // Keeps a pointer file open without sharing, so that it exists but cannot be opened.
     HANDLE Lock(const char* name) {
         return ::CreateFileA(PointerPath(name).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
     }
 
-    std::string m_windows, m_dir, m_gbkDir;
+    kvtest::Installation m_install;  // the pointer files found are set aside and put back
+    std::string m_dir, m_gbkDir;
 };
 
 std::string Str(const CString& s) { return static_cast<LPCSTR>(s); }

@@ -1,9 +1,11 @@
 // A short soak: a few cycles of every dialog and a few loads and unloads of
-// the module leave the process able to get as much from the system as before;
-// and the probe does see a leak of a few objects per cycle.
+// the module leave the process able to get as much from the system as before
+// (after unloads, but for the C++ runtime's known residue); and the probe
+// does see a leak of a few objects per cycle, or of one block per unload.
 #include <gtest/gtest.h>
 
-#include "soak/Probe.h"
+#include "harness/Installation.h"
+#include "harness/Probe.h"
 #include "soak/Soak.h"
 
 namespace {
@@ -12,33 +14,53 @@ const int kWarmUp = 2;  // the first runs fill the system's caches
 
 class Soak : public ::testing::Test {
 protected:
-    void SetUp() override { m_module = ::LoadLibraryA("Kelvora.dll"); ASSERT_TRUE(m_module); }
+    void SetUp() override {
+        // The dialogs read the data set of the build, as the soak program's do.
+        m_install.Point("\\ormisk.txt", kvtest::DataSetDir());
+        m_install.Point("\\lunet.txt", kvtest::DataSetDir());
+        m_module = ::LoadLibraryA("Kelvora.dll");
+        ASSERT_TRUE(m_module);
+    }
     void TearDown() override { ::FreeLibrary(m_module); }
+    kvtest::Installation m_install;
     HMODULE m_module = nullptr;
 };
 
 TEST_F(Soak, DialogCyclesLeaveNothingBehind) {
     for (const kvsoak::SoakDialog& d : kvsoak::SoakDialogs()) ASSERT_EQ("", kvsoak::RunCycles(m_module, d, kWarmUp));
-    kvsoak::Resources before = kvsoak::Probe();
+    kvtest::Resources before = kvtest::Probe();
     for (const kvsoak::SoakDialog& d : kvsoak::SoakDialogs()) ASSERT_EQ("", kvsoak::RunCycles(m_module, d, 5));
-    kvsoak::Resources after = kvsoak::Probe();
-    EXPECT_EQ("", kvsoak::Describe(kvsoak::Compare(before, after)));
+    kvtest::Resources after = kvtest::Probe();
+    EXPECT_EQ("", kvtest::Describe(kvtest::Compare(before, after)));
 }
 
 TEST_F(Soak, LoadAndUnloadLeaveNothingBehind) {
     ::FreeLibrary(m_module);  // the rounds must unload it for real
     ASSERT_EQ("", kvsoak::RunLoadRounds("Kelvora.dll", kWarmUp));
-    kvsoak::Resources before = kvsoak::Probe();
+    kvtest::Resources before = kvtest::Probe();
     const int rounds = 3;
     ASSERT_EQ("", kvsoak::RunLoadRounds("Kelvora.dll", rounds));
-    kvsoak::Resources after = kvsoak::Probe();
-    // The C++ runtime linked into the module keeps four small records per
-    // load that nothing in it gives back (lock records it makes on first use
-    // and a thread record, 244 bytes); the heap may grow by that, no more.
-    kvsoak::Resources allowed = after;
-    if (after.heapBlocks <= before.heapBlocks + 4 * rounds) allowed.heapBlocks = before.heapBlocks;
-    if (after.heapBytes <= before.heapBytes + 244LL * rounds) allowed.heapBytes = before.heapBytes;
-    EXPECT_EQ("", kvsoak::Describe(kvsoak::Compare(before, allowed)));
+    kvtest::Resources after = kvtest::Probe();
+    // The heap may grow by the C++ runtime's known residue per unload, no more.
+    EXPECT_EQ("", kvtest::Describe(kvsoak::GrowthBeyondResidue(before, after, rounds)));
+    m_module = ::LoadLibraryA("Kelvora.dll");
+}
+
+TEST_F(Soak, LoadRoundsSeeOneBlockBeyondTheResidue) {
+    ::FreeLibrary(m_module);
+    ASSERT_EQ("", kvsoak::RunLoadRounds("Kelvora.dll", kWarmUp));
+    std::vector<void*> blocks;
+    blocks.reserve(16);
+    kvtest::Resources before = kvtest::Probe();
+    const int rounds = 2;
+    auto leakOneByte = [&] { blocks.push_back(::HeapAlloc(::GetProcessHeap(), 0, 1)); };
+    ASSERT_EQ("", kvsoak::RunLoadRounds("Kelvora.dll", rounds, leakOneByte));
+    kvtest::Resources after = kvtest::Probe();
+    std::vector<kvtest::Growth> growth = kvsoak::GrowthBeyondResidue(before, after, rounds);
+    ASSERT_EQ(2u, growth.size()) << kvtest::Describe(growth);  // a block and a byte more per round
+    EXPECT_STREQ("heap blocks", growth[0].what);
+    EXPECT_STREQ("heap bytes", growth[1].what);
+    for (void* b : blocks) ::HeapFree(::GetProcessHeap(), 0, b);
     m_module = ::LoadLibraryA("Kelvora.dll");
 }
 
@@ -51,7 +73,7 @@ TEST_F(Soak, ProbeSeesADeliberateLeak) {
     std::vector<void*> blocks;
     std::vector<DWORD> slots;
     pens.reserve(16), windows.reserve(16), events.reserve(16), blocks.reserve(16), slots.reserve(16);
-    kvsoak::Resources before = kvsoak::Probe();
+    kvtest::Resources before = kvtest::Probe();
     const int cycles = 2;
     ASSERT_EQ("", kvsoak::RunCycles(m_module, d, cycles, [&] {
         // Two of each kind per cycle, as a careless dialog might.
@@ -63,7 +85,7 @@ TEST_F(Soak, ProbeSeesADeliberateLeak) {
             slots.push_back(::TlsAlloc());
         }
     }));
-    kvsoak::Resources after = kvsoak::Probe();
+    kvtest::Resources after = kvtest::Probe();
     const long leaked = 2 * cycles;
     EXPECT_EQ(before.gdiFree - leaked, after.gdiFree);
     EXPECT_EQ(before.userFree - leaked, after.userFree);
@@ -71,7 +93,7 @@ TEST_F(Soak, ProbeSeesADeliberateLeak) {
     EXPECT_EQ(before.handles + leaked, after.handles);
     EXPECT_EQ(before.heapBlocks + leaked, after.heapBlocks);
     EXPECT_EQ(before.heapBytes + 100 * leaked, after.heapBytes);
-    EXPECT_EQ(7u, kvsoak::Compare(before, after).size() + 1) << "all kinds but private bytes grew";
+    EXPECT_EQ(7u, kvtest::Compare(before, after).size() + 1) << "all kinds but private bytes grew";
     for (HGDIOBJ p : pens) ::DeleteObject(p);
     for (HWND w : windows) ::DestroyWindow(w);
     for (HANDLE e : events) ::CloseHandle(e);

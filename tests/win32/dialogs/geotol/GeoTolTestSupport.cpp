@@ -9,20 +9,11 @@ namespace geotest {
 
 namespace {
 
-const char* const kPointerFiles[] = {"\\ormisk.txt", "\\lunet.txt"};
-
 void WriteFile(const std::string& path, const std::string& content) {
     FILE* file = fopen(path.c_str(), "wb");
     ASSERT_TRUE(file) << path;
     fwrite(content.data(), 1, content.size(), file);
     fclose(file);
-}
-
-std::string ExeDir() {
-    char path[MAX_PATH] = {};
-    ::GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string dir = path;
-    return dir.substr(0, dir.find_last_of('\\'));
 }
 
 }  // namespace
@@ -31,31 +22,11 @@ char* CallDefault() { return kvtest::ExportAs<DialogExport>("CallShapePositionDl
 char* CallLunet() { return kvtest::ExportAs<DialogExport>(static_cast<WORD>(10))(); }
 
 void GeoTolTest::SetUp() {
-    char path[MAX_PATH];
-    ASSERT_TRUE(::GetWindowsDirectoryA(path, MAX_PATH));
-    m_windows = path;
-    ASSERT_TRUE(::GetTempPathA(MAX_PATH, path));
-    m_lunetDir = std::string(path) + "KvGeoTol乗";  // ends in the trail byte 0x5C
-    ::CreateDirectoryA(m_lunetDir.c_str(), nullptr);
+    m_lunetDir = m_install.MakeDir("KvGeoTol乗");  // ends in the trail byte 0x5C
     ::CreateDirectoryA((m_lunetDir + "\\Dat").c_str(), nullptr);
-    for (const char* name : kPointerFiles) {
-        std::string pointer = m_windows + name, kept = pointer + ".kvtest";
-        ::DeleteFileA(kept.c_str());
-        ::MoveFileA(pointer.c_str(), kept.c_str());
-    }
-    WriteFile(m_windows + "\\ormisk.txt", ExeDir() + "\r\n");
-    WriteFile(m_windows + "\\lunet.txt", m_lunetDir + "\r\n");
-}
-
-void GeoTolTest::TearDown() {
-    for (const char* name : kPointerFiles) {
-        std::string pointer = m_windows + name;
-        ::DeleteFileA(pointer.c_str());
-        ::MoveFileA((pointer + ".kvtest").c_str(), pointer.c_str());
-    }
-    for (int i = 1; i <= 4; ++i) ::DeleteFileA(LunetDatPath(("Shapos" + std::to_string(i) + ".dat").c_str()).c_str());
-    ::RemoveDirectoryA((m_lunetDir + "\\Dat").c_str());
-    ::RemoveDirectoryA(m_lunetDir.c_str());
+    std::string exeDir = kvtest::DataSetDir();
+    m_install.Point("\\ormisk.txt", exeDir.substr(0, exeDir.size() - 1));
+    m_install.Point("\\lunet.txt", m_lunetDir);
 }
 
 void GeoTolTest::WriteLunetTable(const char* name, const std::string& text) { WriteFile(LunetDatPath(name), text); }

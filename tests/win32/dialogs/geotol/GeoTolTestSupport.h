@@ -19,17 +19,16 @@ char* CallLunet();    // CallShapePositionDlgForLunet by ordinal
 
 // Points "ormisk.txt" at the build directory, whose Dat folder holds the
 // generated tables, and "lunet.txt" at a fresh directory with a GBK name whose
-// Dat folder holds the small tables a test writes; the pointer files found are
-// put back afterwards.
+// Dat folder holds the small tables a test writes.
 class GeoTolTest : public testing::Test {
 protected:
     void SetUp() override;
-    void TearDown() override;
     // Writes Dat\<name> of the "lunet.txt" directory.
     void WriteLunetTable(const char* name, const std::string& text);
     std::string LunetDatPath(const char* name) const { return m_lunetDir + "\\Dat\\" + name; }
 
-    std::string m_windows, m_lunetDir;
+    kvtest::Installation m_install;
+    std::string m_lunetDir;
 };
 
 HWND WaitForShapeDialog(kvtest::UiDriver& ui);

@@ -9,53 +9,7 @@ namespace toltest {
 
 namespace {
 
-const char* const kPointerFiles[] = {"\\ormisk.txt", "\\lunet.txt", "\\qzsetup.ini"};
 const char kAppTitle[] = "工程标注";
-
-std::string ModuleDir() {
-    char path[MAX_PATH];
-    DWORD n = ::GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string dir(path, n);
-    return dir.substr(0, dir.find_last_of('\\') + 1);
-}
-
-std::string CommonFilesDir() {
-    HKEY key;
-    char value[MAX_PATH] = {};
-    DWORD size = sizeof value;
-    if (::RegOpenKeyExA(HKEY_LOCAL_MACHINE, "Software\\Microsoft\\Windows\\CurrentVersion", 0, KEY_READ, &key) ==
-        ERROR_SUCCESS) {
-        ::RegQueryValueExA(key, "CommonFilesDir", nullptr, nullptr, reinterpret_cast<BYTE*>(value), &size);
-        ::RegCloseKey(key);
-    }
-    return value;
-}
-
-void CopyDataFiles(const std::string& dir, const std::vector<const char*>& files) {
-    ::CreateDirectoryA(dir.c_str(), nullptr);
-    ::CreateDirectoryA((dir + "Dat").c_str(), nullptr);
-    for (const char* file : files)
-        ASSERT_TRUE(::CopyFileA((DataSetDir() + "Dat\\" + file).c_str(), (dir + "Dat\\" + file).c_str(), FALSE))
-            << file;
-}
-
-void RemoveTree(const std::string& dir) {
-    WIN32_FIND_DATAA found;
-    HANDLE h = ::FindFirstFileA((dir + "\\*").c_str(), &found);
-    if (h != INVALID_HANDLE_VALUE) {
-        do {
-            std::string name = found.cFileName;
-            if (name == "." || name == "..") continue;
-            std::string path = dir + "\\" + name;
-            if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
-                RemoveTree(path);
-            else
-                ::DeleteFileA(path.c_str());
-        } while (::FindNextFileA(h, &found));
-        ::FindClose(h);
-    }
-    ::RemoveDirectoryA(dir.c_str());
-}
 
 class ProfileSource final : public tolerance::LayoutSource {
 public:
@@ -72,57 +26,6 @@ public:
 int CellHeightOf(const char* section) {
     int n = atoi(section + 4);  // "Type<n>": 3, 4, 7 and 8 are fits
     return (n - 1) % 4 >= 2 ? 30 : 15;
-}
-
-std::string DataSetDir() { return ModuleDir(); }
-
-Installation::Installation() {
-    char path[MAX_PATH];
-    ::GetWindowsDirectoryA(path, MAX_PATH);
-    m_windows = path;
-    ::GetTempPathA(MAX_PATH, path);
-    m_scratch = std::string(path) + "KvToleranceTest\\";
-    RemoveTree(m_scratch.substr(0, m_scratch.size() - 1));
-    ::CreateDirectoryA(m_scratch.c_str(), nullptr);
-    for (const char* name : kPointerFiles) {
-        std::string file = m_windows + name, kept = file + ".kvtest";
-        ::DeleteFileA(kept.c_str());
-        ::MoveFileA(file.c_str(), kept.c_str());
-    }
-}
-
-Installation::~Installation() {
-    for (const char* name : kPointerFiles) {
-        std::string file = m_windows + name;
-        ::DeleteFileA(file.c_str());
-        ::MoveFileA((file + ".kvtest").c_str(), file.c_str());
-    }
-    RemoveTree(m_scratch.substr(0, m_scratch.size() - 1));
-    if (!m_commonFiles.empty()) RemoveTree(m_commonFiles);
-}
-
-void Installation::Point(const char* pointerFile, const std::string& dir) {
-    FILE* file = fopen((m_windows + pointerFile).c_str(), "wb");
-    ASSERT_TRUE(file);
-    std::string line = dir + "\r\n";
-    fwrite(line.data(), 1, line.size(), file);
-    fclose(file);
-}
-
-std::string Installation::MakeDataDir(const char* name, const std::vector<const char*>& files) {
-    std::string dir = m_scratch + name + "\\";
-    CopyDataFiles(dir, files);
-    return dir;
-}
-
-std::string Installation::InstallCommonFiles() {
-    std::string common = CommonFilesDir();
-    if (common.empty() || common.back() != '\\') common += "\\";
-    m_commonFiles = common + "Tarvello";
-    std::string dir = m_commonFiles + "\\Pravik\\";
-    ::CreateDirectoryA(m_commonFiles.c_str(), nullptr);
-    CopyDataFiles(dir, {"QzTolDim.ini", "Shtable.dat"});
-    return dir;
 }
 
 typedef char* (*PlainExport)();

@@ -28,27 +28,9 @@ const char kMessageCStart[] = "打不开数据文件：";
 
 enum Type { kShaft = 0, kHole = 1, kShaftBasisFit = 2, kHoleBasisFit = 3 };
 
-// The generated data set lies in Dat\ next to the test program.
-std::string DataSetDir();
-
-// Sets the pointer files of the Windows directory aside for the test's life
-// and puts them back afterwards; each data directory the test names gets a
-// pointer file. A scratch directory holds data sets the test puts together.
-class Installation {
-public:
-    Installation();
-    ~Installation();
-    void Point(const char* pointerFile, const std::string& dir);  // "\\ormisk.txt", "\\lunet.txt"
-    // A fresh directory below the scratch directory, with a Dat\ folder holding
-    // copies of the named data files (none: an empty Dat\).
-    std::string MakeDataDir(const char* name, const std::vector<const char*>& files);
-    // The CAD host's data directory below Common Files, with both tolerance files.
-    std::string InstallCommonFiles();
-    std::string Scratch() const { return m_scratch; }
-
-private:
-    std::string m_windows, m_scratch, m_commonFiles;
-};
+// The data set installed through the pointer files (harness/Installation.h).
+using kvtest::DataSetDir;
+using kvtest::Installation;
 
 // The four openers, by ordinal (the tests by name use ExportAs).
 char* CallPlain();                            // @4

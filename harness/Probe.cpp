@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-namespace kvsoak {
+namespace kvtest {
 
 namespace {
 
@@ -149,4 +149,4 @@ std::string Describe(const std::vector<Growth>& growth) {
     return text;
 }
 
-}  // namespace kvsoak
+}  // namespace kvtest

@@ -1,6 +1,8 @@
 #include "UiDriver.h"
 
-#include "bench/ThreadWindow.h"
+#include "Clock.h"
+#include "Fault.h"
+#include "ThreadWindow.h"
 
 #include <atomic>
 #include <cstdio>
@@ -43,12 +45,12 @@ bool Picture::Save(const std::string& path) const {
 HWND UiDriver::WaitForWindow(const std::function<bool(HWND)>& match, DWORD timeoutMs) {
     DWORD start = ::GetTickCount();
     do {
-        HWND found = kvmeasure::FindThreadWindow(m_uiThread, match);
+        HWND found = FindThreadWindow(m_uiThread, match);
         if (found) {
             Sync();
             return found;
         }
-        ::Sleep(20);
+        ::Sleep(1);
     } while (::GetTickCount() - start < timeoutMs);
     return nullptr;
 }
@@ -65,11 +67,16 @@ HWND UiDriver::WaitForDialog(const char* caption, DWORD timeoutMs) {
         timeoutMs);
 }
 
+HWND UiDriver::WaitForPopup(HWND owner, DWORD timeoutMs) {
+    std::function<bool(HWND)> popup = PopupOf(owner);
+    return WaitForWindow([&](HWND h) { return ::IsWindowVisible(h) && popup(h); }, timeoutMs);
+}
+
 bool UiDriver::WaitGone(HWND hWnd, DWORD timeoutMs) {
     DWORD start = ::GetTickCount();
     while (::IsWindow(hWnd) && ::IsWindowVisible(hWnd)) {
         if (::GetTickCount() - start > timeoutMs) return false;
-        ::Sleep(20);
+        ::Sleep(1);
     }
     return true;
 }
@@ -90,17 +97,67 @@ namespace {
 const ULONG_PTR kSentinelMark = 0x4B560000;
 const WORD kSentinelKey = 0xE8;  // unassigned virtual key
 const DWORD kMouseHWheel = 0x1000;
-std::atomic<LONG> g_sentinelSeen{0};  // number of the sentinel the UI thread took last
-LONG g_sentinelsSent = 0;
+std::atomic<LONG> g_sentinelSeen{0};   // number of the sentinel the UI thread took last
+std::atomic<LONG> g_sentinelsSent{0};  // number of the sentinel sent last
+// When the UI thread had handled and painted everything before that sentinel.
+std::atomic<LONGLONG> g_idleAt{0};
+HANDLE g_sentinelTaken = nullptr;  // set each time the UI thread takes a sentinel
 
-void DefaultFault(const char* what) { fprintf(stderr, "UiDriver: %s\n", what); }
-std::atomic<void (*)(const char*)> g_fault{&DefaultFault};
+BOOL CALLBACK PaintNowProc(HWND h, LPARAM) {
+    if (::IsWindowVisible(h)) ::RedrawWindow(h, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    return TRUE;
+}
+
+// On the UI thread: paints what its input made invalid, as it would once its
+// queue is empty.
+void PaintPending() { ::EnumThreadWindows(::GetCurrentThreadId(), PaintNowProc, 0); }
+
+// On the UI thread, as it takes the first half of the sentinel sent last:
+// everything before it is handled, so what is left to do is painting, which
+// the thread would do next (paints come after input). Painting here, not
+// when the driver asks, lets the time taken at the end be the time the
+// thread had caught up, without the driver's wake-up in it.
+void SentinelTaken(LONG mark) {
+    if (mark != g_sentinelsSent || mark == g_sentinelSeen) return;  // a late or second half
+    if (HIWORD(::GetQueueStatus(QS_PAINT))) PaintPending();
+    g_idleAt = Now();
+    g_sentinelSeen = mark;
+    ::SetEvent(g_sentinelTaken);
+}
+
+LONG SendSentinel() {
+    LONG mark = g_sentinelsSent % 255 + 1;
+    g_sentinelsSent = mark;
+    // The key first: when both reach the thread, it is the cheaper one to take
+    // (the wheel is hit-tested on the way).
+    INPUT in[2] = {};
+    in[0].type = INPUT_KEYBOARD;
+    in[0].ki.wVk = kSentinelKey;
+    in[0].ki.wScan = static_cast<WORD>(mark);
+    in[0].ki.dwFlags = KEYEVENTF_KEYUP;
+    in[1].type = INPUT_MOUSE;
+    in[1].mi.dwFlags = kMouseHWheel;
+    in[1].mi.dwExtraInfo = kSentinelMark | static_cast<ULONG_PTR>(mark);
+    ::SendInput(2, in, sizeof(INPUT));
+    return mark;
+}
+
+// Waits for the UI thread to take the sentinel that mark() names (0: none sent yet).
+bool WaitSentinel(const std::function<LONG()>& mark, DWORD timeoutMs) {
+    DWORD start = ::GetTickCount();
+    for (LONG m = mark(); !m || g_sentinelSeen != m; m = mark()) {
+        DWORD waited = ::GetTickCount() - start;
+        if (waited >= timeoutMs) return false;
+        ::WaitForSingleObject(g_sentinelTaken, timeoutMs - waited);
+    }
+    return true;
+}
 
 LRESULT CALLBACK MouseHook(int code, WPARAM wParam, LPARAM lParam) {
     if (code >= 0) {
         ULONG_PTR extra = reinterpret_cast<const MOUSEHOOKSTRUCT*>(lParam)->dwExtraInfo;
         if ((extra & 0xFFFF0000) == kSentinelMark) {
-            g_sentinelSeen = static_cast<LONG>(extra & 0xFF);
+            SentinelTaken(static_cast<LONG>(extra & 0xFF));
             return 1;
         }
     }
@@ -109,7 +166,7 @@ LRESULT CALLBACK MouseHook(int code, WPARAM wParam, LPARAM lParam) {
 
 LRESULT CALLBACK KeyboardHook(int code, WPARAM wParam, LPARAM lParam) {
     if (code >= 0 && wParam == kSentinelKey) {
-        g_sentinelSeen = static_cast<LONG>((lParam >> 16) & 0xFF);
+        SentinelTaken(static_cast<LONG>((lParam >> 16) & 0xFF));
         return 1;
     }
     return ::CallNextHookEx(nullptr, code, wParam, lParam);
@@ -127,6 +184,7 @@ bool WaitUntil(const std::function<bool()>& done, DWORD timeoutMs) {
 bool IsThreadWindow(HWND h, DWORD thread) { return h && ::GetWindowThreadProcessId(h, nullptr) == thread; }
 }  // namespace
 
+namespace {
 // Hooks of a thread that another thread installed run on the installing thread
 // (under Wine too), so the UI thread installs its own.
 std::atomic<DWORD> g_hookedThread{0};
@@ -138,22 +196,60 @@ const UINT kMoveCursor = WM_APP + 0x4B56;
 // The end of a barrier: the UI thread paints what its input made invalid, as
 // it would once its queue is empty, before the driver looks at the screen.
 const UINT kPaintNow = WM_APP + 0x4B57;
+// ExpectShown's watch, started (wParam: the match) and ended (0) on the UI thread.
+const UINT kWatchShown = WM_APP + 0x4B58;
 std::atomic<HWND> g_uiHelper{nullptr};
+std::atomic<LONGLONG> g_paintedAt{0};
 
-BOOL CALLBACK PaintNowProc(HWND h, LPARAM) {
-    if (::IsWindowVisible(h)) ::RedrawWindow(h, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
-    return TRUE;
+// The watch: a hook on every message sent on the UI thread, so it is there
+// only between ExpectShown and WaitShown. At the window's WM_SHOWWINDOW the
+// UI thread sends the sentinel itself: the barrier runs from that moment,
+// with no delay of a thread that polls for the window.
+HHOOK g_shownHook = nullptr;
+std::function<bool(HWND)> g_shownMatch;  // read on the UI thread only
+std::atomic<HWND> g_shown{nullptr};
+std::atomic<LONG> g_shownMark{0};
+
+LRESULT CALLBACK ShownHook(int code, WPARAM wParam, LPARAM lParam) {
+    if (code == HC_ACTION && !g_shown) {
+        const CWPSTRUCT* cwp = reinterpret_cast<const CWPSTRUCT*>(lParam);
+        if (cwp->message == WM_SHOWWINDOW && cwp->wParam && g_shownMatch(cwp->hwnd)) {
+            g_shown = cwp->hwnd;
+            g_shownMark = SendSentinel();
+        }
+    }
+    return ::CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+void WatchShown(const std::function<bool(HWND)>* match) {
+    if (g_shownHook) ::UnhookWindowsHookEx(g_shownHook);
+    g_shownHook = nullptr;
+    g_shown = nullptr;
+    g_shownMark = 0;
+    if (!match) return;
+    g_shownMatch = *match;
+    g_shownHook = ::SetWindowsHookExA(WH_CALLWNDPROC, ShownHook, nullptr, ::GetCurrentThreadId());
 }
 
 LRESULT CALLBACK UiHelperProc(HWND h, UINT m, WPARAM w, LPARAM l) {
     if (m == kMoveCursor) return ::SetCursorPos(static_cast<int>(w), static_cast<int>(l));
-    if (m == kPaintNow) return ::EnumThreadWindows(::GetCurrentThreadId(), PaintNowProc, 0);
+    if (m == kPaintNow) {
+        PaintPending();
+        g_paintedAt = Now();
+        return TRUE;
+    }
+    if (m == kWatchShown) {
+        WatchShown(reinterpret_cast<const std::function<bool(HWND)>*>(w));
+        return TRUE;
+    }
     return ::DefWindowProcA(h, m, w, l);
 }
+}  // namespace
 
 void UiDriver::HookInputOfThisThread() {
     DWORD self = ::GetCurrentThreadId();
     if (g_hookedThread == self) return;
+    if (!g_sentinelTaken) g_sentinelTaken = ::CreateEventA(nullptr, FALSE, FALSE, nullptr);
     HHOOK mouse = ::SetWindowsHookExA(WH_MOUSE, MouseHook, nullptr, self);
     HHOOK keyboard = ::SetWindowsHookExA(WH_KEYBOARD, KeyboardHook, nullptr, self);
     WNDCLASSA wc = {};
@@ -163,23 +259,26 @@ void UiDriver::HookInputOfThisThread() {
     ::RegisterClassA(&wc);
     g_uiHelper = ::CreateWindowExA(0, wc.lpszClassName, nullptr, 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
                                       wc.hInstance, nullptr);
-    if (mouse && keyboard && g_uiHelper)
+    if (mouse && keyboard && g_uiHelper && g_sentinelTaken)
         g_hookedThread = self;
     else
-        g_fault.load()("cannot hook the UI thread's input");
+        Fault("cannot hook the UI thread's input");
 }
 
-void UiDriver::SetFaultHandler(void (*handler)(const char*)) { g_fault = handler ? handler : &DefaultFault; }
-
-void UiDriver::RoundTrip() {
+bool UiDriver::RoundTrip(LONGLONG* paintedAt) {
     DWORD_PTR r;
     bool helper = g_hookedThread == m_uiThread;
-    if (!::SendMessageTimeoutA(helper ? g_uiHelper.load() : m_syncWindow, helper ? kPaintNow : WM_NULL, 0, 0,
-                               SMTO_NORMAL, 10000, &r))
-        g_fault.load()("the UI thread did not answer within 10 s");
+    HWND target = helper ? g_uiHelper.load() : m_syncWindow;
+    if (!target) target = FindThreadWindow(m_uiThread, [](HWND) { return true; });
+    if (!::SendMessageTimeoutA(target, helper ? kPaintNow : WM_NULL, 0, 0, SMTO_NORMAL, 10000, &r)) {
+        Fault("the UI thread did not answer within 10 s");
+        return false;
+    }
+    *paintedAt = helper ? g_paintedAt.load() : Now();
+    return true;
 }
 
-void UiDriver::Sync() {
+bool UiDriver::Sync(LONGLONG* idleAt) {
     Pending pending = m_pending;
     m_pending = Pending::None;
     bool hooked = g_hookedThread == m_uiThread;
@@ -201,18 +300,8 @@ void UiDriver::Sync() {
     }
     bool seen = true;
     if (pending != Pending::None) {
-        g_sentinelsSent = g_sentinelsSent % 255 + 1;
-        LONG mark = g_sentinelsSent;
-        INPUT in[2] = {};
-        in[0].type = INPUT_MOUSE;
-        in[0].mi.dwFlags = kMouseHWheel;
-        in[0].mi.dwExtraInfo = kSentinelMark | static_cast<ULONG_PTR>(mark);
-        in[1].type = INPUT_KEYBOARD;
-        in[1].ki.wVk = kSentinelKey;
-        in[1].ki.wScan = static_cast<WORD>(mark);
-        in[1].ki.dwFlags = KEYEVENTF_KEYUP;
-        ::SendInput(2, in, sizeof(INPUT));
-        seen = WaitUntil([&] { return g_sentinelSeen == mark; }, 10000);
+        LONG mark = SendSentinel();
+        seen = WaitSentinel([mark] { return mark; }, 10000);
     }
     if (!seen) {
         GUITHREADINFO gti = {};
@@ -222,14 +311,34 @@ void UiDriver::Sync() {
         snprintf(what, sizeof what, "the UI thread did not take the %s input sent within 10 s (focus %p, capture %p)",
                  pending == Pending::Mouse ? "mouse" : "keyboard", static_cast<void*>(gti.hwndFocus),
                  static_cast<void*>(gti.hwndCapture));
-        g_fault.load()(what);
+        Fault(what);
     }
-    RoundTrip();
+    LONGLONG paintedAt = 0;
+    bool answered = RoundTrip(&paintedAt);
+    if (idleAt) *idleAt = pending != Pending::None ? g_idleAt.load() : paintedAt;
+    return seen && answered;
+}
+
+void UiDriver::ExpectShown(const std::function<bool(HWND)>& match) {
+    DWORD_PTR r;
+    if (g_hookedThread != m_uiThread ||
+        !::SendMessageTimeoutA(g_uiHelper, kWatchShown, reinterpret_cast<WPARAM>(&match), 0, SMTO_NORMAL, 10000, &r))
+        Fault("cannot watch the UI thread for a window shown");
+}
+
+HWND UiDriver::WaitShown(LONGLONG* idleAt, DWORD timeoutMs) {
+    m_pending = Pending::None;
+    bool seen = WaitSentinel([] { return g_shownMark.load(); }, timeoutMs);
+    HWND shown = seen ? g_shown.load() : nullptr;
+    if (seen && idleAt) *idleAt = g_idleAt;
+    DWORD_PTR r;
+    ::SendMessageTimeoutA(g_uiHelper, kWatchShown, 0, 0, SMTO_NORMAL, 10000, &r);
+    return shown;
 }
 
 bool UiDriver::WaitForeground(DWORD timeoutMs) {
     bool ok = WaitUntil([&] { return IsThreadWindow(::GetForegroundWindow(), m_uiThread); }, timeoutMs);
-    if (!ok) g_fault.load()("no window of the UI thread is in the foreground: keys would go elsewhere");
+    if (!ok) Fault("no window of the UI thread is in the foreground: keys would go elsewhere");
     return ok;
 }
 
@@ -279,6 +388,23 @@ void UiDriver::DoubleClickAt(POINT p) {
 }
 
 void UiDriver::Click(HWND control) { ClickAt(Center(control)); }
+
+void UiDriver::SendClick() {
+    SendMouse(MOUSEEVENTF_LEFTDOWN);
+    SendMouse(MOUSEEVENTF_LEFTUP);
+    SentInput(Pending::Mouse);
+}
+
+void UiDriver::SendKey(WORD vk) {
+    INPUT in[2] = {};
+    for (INPUT& i : in) {
+        i.type = INPUT_KEYBOARD;
+        i.ki.wVk = vk;
+    }
+    in[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    ::SendInput(2, in, sizeof(INPUT));
+    SentInput(Pending::Keyboard);
+}
 
 void UiDriver::KeyDown(WORD vk) {
     WaitForeground();

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace kvsoak {
+namespace kvtest {
 
 struct Resources {
     long gdiFree = 0;      // pens the process can still create (one table for all GDI objects)
@@ -32,4 +32,4 @@ struct Growth {
 std::vector<Growth> Compare(const Resources& before, const Resources& after);
 std::string Describe(const std::vector<Growth>& growth);
 
-}  // namespace kvsoak
+}  // namespace kvtest

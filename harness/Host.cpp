@@ -1,10 +1,12 @@
 #include "Host.h"
 
-#include "Idle.h"
+#include "ThreadWindow.h"
+#include "UiDriver.h"
 
-namespace kvmeasure {
+namespace kvtest {
 
 namespace {
+HWND g_host = nullptr;
 DWORD g_uiThread = 0;
 
 LRESULT CALLBACK HostProc(HWND h, UINT m, WPARAM w, LPARAM l) { return ::DefWindowProcA(h, m, w, l); }
@@ -16,26 +18,33 @@ BOOL CALLBACK CancelProc(HWND h, LPARAM) {
 }  // namespace
 
 HWND HostWindow() {
-    static HWND host = [] {
+    if (!g_host) {
+        g_uiThread = ::GetCurrentThreadId();
         WNDCLASSA wc = {};
         wc.lpfnWndProc = HostProc;
         wc.hInstance = ::GetModuleHandleA(nullptr);
         wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
-        wc.lpszClassName = "KelvoraMeasureHost";
+        wc.lpszClassName = "KelvoraTestHost";
         ::RegisterClassA(&wc);
-        HWND h = ::CreateWindowExA(0, wc.lpszClassName, "Kelvora host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 20, 20, 500,
-                                   400, nullptr, nullptr, wc.hInstance, nullptr);
-        InstallIdleWatch();
-        g_uiThread = ::GetCurrentThreadId();
-        return h;
-    }();
-    ::SetForegroundWindow(host);
-    ::SetActiveWindow(host);
-    PumpMessages();
-    return host;
+        g_host = ::CreateWindowExA(0, wc.lpszClassName, "Kelvora test host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 20, 20,
+                                   500, 400, nullptr, nullptr, wc.hInstance, nullptr);
+        UiDriver::HookInputOfThisThread();
+        ActivateHost();
+    }
+    return g_host;
 }
 
-DWORD UiThread() { return g_uiThread; }
+DWORD MainThreadId() {
+    HostWindow();
+    return g_uiThread;
+}
+
+void ActivateHost() {
+    ::ShowWindow(g_host, SW_SHOW);
+    ::SetForegroundWindow(g_host);
+    ::SetActiveWindow(g_host);
+    PumpMessages();
+}
 
 void PumpMessages() {
     MSG msg;
@@ -49,6 +58,6 @@ void WaitServing(HANDLE thread) {
     while (::MsgWaitForMultipleObjects(1, &thread, FALSE, INFINITE, QS_ALLINPUT) != WAIT_OBJECT_0) PumpMessages();
 }
 
-void CancelDialogs() { ::EnumThreadWindows(g_uiThread, CancelProc, 0); }
+void CancelDialogs() { ::EnumThreadWindows(MainThreadId(), CancelProc, 0); }
 
-}  // namespace kvmeasure
+}  // namespace kvtest

@@ -1,6 +1,8 @@
 #include "ThreadWindow.h"
 
-namespace kvmeasure {
+#include <cstring>
+
+namespace kvtest {
 
 namespace {
 struct FindData {
@@ -23,4 +25,16 @@ HWND FindThreadWindow(DWORD thread, const std::function<bool(HWND)>& match) {
     return d.found;
 }
 
-}  // namespace kvmeasure
+bool IsDialogWindow(HWND h) {
+    char cls[16] = {};
+    ::GetClassNameA(h, cls, sizeof cls);
+    return strcmp(cls, "#32770") == 0 && !(::GetWindowLongA(h, GWL_STYLE) & WS_CHILD);
+}
+
+std::function<bool(HWND)> PopupOf(HWND owner) {
+    return [owner](HWND h) {
+        return !IsDialogWindow(h) && (::GetWindowLongA(h, GWL_STYLE) & WS_POPUP) && ::GetWindow(h, GW_OWNER) == owner;
+    };
+}
+
+}  // namespace kvtest

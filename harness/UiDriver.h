@@ -1,6 +1,7 @@
 // Real mouse and keyboard input for the windows of one UI thread, sent from
-// another thread, and pictures of a window's own drawing. Used by the test
-// host and by the demo host's scripted tour.
+// another thread, and pictures of a window's own drawing. Every step waits on
+// a barrier, never on a pause, so it serves the tests, the benchmarks (which
+// time the barrier), the soak and the demo host's scripted tour.
 #pragma once
 #include <windows.h>
 
@@ -20,28 +21,34 @@ struct Picture {
 
 class UiDriver {
 public:
-    // Drives the windows of thread uiThread; syncWindow is one of its windows.
-    UiDriver(DWORD uiThread, HWND syncWindow) : m_uiThread(uiThread), m_syncWindow(syncWindow) {}
+    // Drives the windows of thread uiThread; syncWindow is one of its windows
+    // (for the round trip of a thread without the hooks).
+    explicit UiDriver(DWORD uiThread, HWND syncWindow = nullptr) : m_uiThread(uiThread), m_syncWindow(syncWindow) {}
 
     // Called once on the UI thread: lets Sync see that thread take input from
     // its queue. Without it Sync can only wait a little and do a round trip.
+    // What the driver cannot do goes to the harness's fault handler (Fault.h).
     static void HookInputOfThisThread();
-
-    // Called with a description when the driver cannot do what a script asked
-    // (input would go to another thread's window, a barrier never came back).
-    // The test host makes it a test failure; the default writes to stderr.
-    static void SetFaultHandler(void (*handler)(const char* what));
 
     // A visible top-level window of the UI thread whose class is "#32770"
     // and whose caption is `caption` (any caption if null); null on timeout.
     HWND WaitForDialog(const char* caption = nullptr, DWORD timeoutMs = 10000);
     HWND WaitForWindow(const std::function<bool(HWND)>& match, DWORD timeoutMs = 10000);
+    // A visible popup owned by `owner` (a palette, a drop-down).
+    HWND WaitForPopup(HWND owner, DWORD timeoutMs = 10000);
     bool WaitGone(HWND hWnd, DWORD timeoutMs = 10000);
     // Waits until the UI thread has handled the input sent so far: a sentinel
     // key goes after it and the driver waits until the UI thread takes it from
     // its queue (input is taken in order, after every posted message); then the
-    // UI thread paints what became invalid.
-    void Sync();
+    // UI thread paints what became invalid. *idleAt (Clock.h) is when the UI
+    // thread had done so, taken on that thread. False on a fault.
+    bool Sync(LONGLONG* idleAt = nullptr);
+    // Watches for the next top-level window that match() accepts being shown
+    // on the UI thread; the barrier then starts from there at once. Call
+    // before whatever shows the window; WaitShown gives the window (null on
+    // timeout) once the UI thread has handled and painted everything up to it.
+    void ExpectShown(const std::function<bool(HWND)>& match);
+    HWND WaitShown(LONGLONG* idleAt = nullptr, DWORD timeoutMs = 10000);
     // Waits until a window of the UI thread is the foreground window (keyboard
     // input goes there); reports a fault when it does not come.
     bool WaitForeground(DWORD timeoutMs = 5000);
@@ -60,6 +67,9 @@ public:
     // which reaches the window through the UI thread's queue as an input
     // method's result does.
     void TypeUnicode(const wchar_t* text);
+    // Input only, without the barrier: for timing the barrier that follows.
+    void SendClick();  // where the cursor is
+    void SendKey(WORD vk);
     // Rests the mouse on the window's centre and returns the text of the
     // tooltip that shows there ("" if none shows within 5 s).
     std::string TipOver(HWND hWnd);
@@ -79,7 +89,7 @@ public:
 private:
     enum class Pending { None, Mouse, Keyboard };
     void SentInput(Pending kind) { m_pending = kind; }
-    void RoundTrip();
+    bool RoundTrip(LONGLONG* paintedAt);
 
     DWORD m_uiThread;
     HWND m_syncWindow;
