@@ -1,6 +1,7 @@
 #include "Wnd.h"
 
 #include <deque>
+#include <mutex>
 #include "DataExchange.h"
 #include "ModuleState.h"
 #include "ThreadState.h"
@@ -262,10 +263,16 @@ std::deque<RegisteredClass>& RegisteredClasses() {
     static std::deque<RegisteredClass> s_classes;
     return s_classes;
 }
+std::mutex& RegisteredClassesLock() {
+    static std::mutex s_lock;
+    return s_lock;
+}
 }  // namespace
 
 LPCSTR AfxRegisterWndClass(UINT nClassStyle, HCURSOR hCursor, HBRUSH hbrBackground, HICON hIcon) {
     HINSTANCE inst = AfxGetInstanceHandle();
+    // Host threads may each run a dialog: one of them registers, the others find the class.
+    std::lock_guard<std::mutex> lock(RegisteredClassesLock());
     auto& classes = RegisteredClasses();
     for (const RegisteredClass& c : classes)
         if (c.style == nClassStyle && c.cursor == hCursor && c.background == hbrBackground && c.icon == hIcon &&
@@ -289,6 +296,7 @@ LPCSTR AfxRegisterWndClass(UINT nClassStyle, HCURSOR hCursor, HBRUSH hbrBackgrou
 }
 
 void AfxUnregisterWndClasses() {
+    std::lock_guard<std::mutex> lock(RegisteredClassesLock());
     for (const RegisteredClass& c : RegisteredClasses()) ::UnregisterClassA(c.name, c.instance);
     RegisteredClasses().clear();
 }

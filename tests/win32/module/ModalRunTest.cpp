@@ -222,6 +222,31 @@ struct OtherHostThread {
     bool windowEnabledAfter = false;
 };
 
+BOOL CALLBACK FindShownDialog(HWND h, LPARAM out) {
+    char cls[16] = {};
+    ::GetClassNameA(h, cls, sizeof cls);
+    if (lstrcmpA(cls, "#32770") != 0 || !::IsWindowVisible(h)) return TRUE;
+    *reinterpret_cast<HWND*>(out) = h;
+    return FALSE;
+}
+
+// Waits (at most 10 s) for a visible dialog of `thread`, then until that thread has handled
+// what it was sent and painted it: a sent message and a synchronous repaint are answered only
+// by the thread's own message loop.
+void WaitUntilShownAndPainted(DWORD thread) {
+    for (int i = 0; i < 1000; ++i) {
+        HWND found = nullptr;
+        ::EnumThreadWindows(thread, FindShownDialog, reinterpret_cast<LPARAM>(&found));
+        if (found) {
+            DWORD_PTR answer = 0;
+            ::SendMessageTimeoutA(found, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &answer);
+            ::RedrawWindow(found, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+            return;
+        }
+        ::Sleep(10);
+    }
+}
+
 DWORD WINAPI RunOtherHost(LPVOID p) {
     auto* t = static_cast<OtherHostThread*>(p);
     t->window = MakeHostWindow(0, WS_OVERLAPPEDWINDOW, nullptr, RECT{700, 450, 1150, 850});
@@ -247,6 +272,10 @@ TEST(ModalRunTest, TwoHostThreadsEachRunTheirOwnDialog) {
         [&] {
             thread = ::CreateThread(nullptr, 0, RunOtherHost, &other, 0, &otherId);
             ::WaitForSingleObject(other.ready, 5000);
+            // Wine's GDI is not safe against two threads building the same dialog at once (a
+            // rare crash in its font matching): the second dialog opens once the first has
+            // opened and painted. Both runs then go on side by side.
+            WaitUntilShownAndPainted(otherId);
             kvtest::ActivateHost();
             return CallDatum();
         },
