@@ -11,6 +11,7 @@
 #include "RoughBaseline.h"
 #include "ToleranceBaseline.h"
 #include "harness/Clock.h"
+#include "harness/HostString.h"
 #include "harness/UiDriver.h"
 #include "dialogs/datum/DatumIds.h"
 #include "dialogs/datum/DatumSymbols.h"
@@ -47,18 +48,7 @@ Figure TypeInCombo(const std::string& name, OpenCall open, OpenCall raw, int com
 
 // An export taking the host's string object, called with `text` in it.
 OpenCall ExportWithText(const char* name, const char* text) {
-    return [name, text]() -> char* {
-        struct {
-            LONG refs;
-            int length, alloc;
-            char text[256];
-        } data = {1, lstrlenA(text), lstrlenA(text), {}};
-        lstrcpynA(data.text, text, sizeof data.text);
-        const char* object = data.text;
-        FARPROC proc = ::GetProcAddress(Module(), name);
-        using Call = char*(__stdcall*)(const char* const*);
-        return proc ? reinterpret_cast<Call>(reinterpret_cast<void (*)()>(proc))(&object) : nullptr;
-    };
+    return [name, text]() -> char* { return kvtest::CallWithHostString(::GetProcAddress(Module(), name), text); };
 }
 
 // Re-editing a code with its values against ordinal 5 opening the same dialog with its defaults.

@@ -13,6 +13,7 @@
 #include "CodeDrawing.h"
 #include "DemoDialogs.h"
 #include "DibPicture.h"
+#include "harness/HostString.h"
 #include "harness/Installation.h"
 
 namespace {
@@ -25,25 +26,6 @@ const int kFirstButtonId = 100;
 const int kReEditButtonId = 99;
 std::string g_lastCode;  // the last code a dialog returned, for the re-edit button
 
-// A string object laid out as the host's string class does: reference count,
-// length and allocation before the characters; the export gets its address.
-struct HostString {
-    struct {
-        LONG refs;
-        int length;
-        int alloc;
-        char text[256];
-    } data;
-    char* pointer;
-    explicit HostString(const char* s) {
-        data.refs = 1;
-        data.length = static_cast<int>(strlen(s));
-        data.alloc = data.length;
-        lstrcpynA(data.text, s, sizeof data.text);
-        pointer = data.text;
-    }
-};
-
 template <class F>
 F As(FARPROC p) {
     return reinterpret_cast<F>(reinterpret_cast<void (*)()>(p));  // via void(*)(): any function type
@@ -55,8 +37,7 @@ bool CallExport(const demo::DemoDialog& d, std::string& code) {
     if (!proc) return false;
     char* block;
     if (d.argument) {
-        HostString arg(d.argument);
-        block = As<char*(__stdcall*)(const void*)>(proc)(&arg.pointer);
+        block = kvtest::CallWithHostString(proc, d.argument);
     } else {
         block = As<char* (*)()>(proc)();
     }

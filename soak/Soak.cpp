@@ -2,6 +2,7 @@
 
 #include "harness/Fault.h"
 #include "harness/Host.h"
+#include "harness/HostString.h"
 #include "harness/ThreadWindow.h"
 
 namespace kvsoak {
@@ -90,18 +91,7 @@ OpenCall Export(const char* name) {
 
 OpenCall ExportWithCode(const char* name, const char* text) {
     return [name, text](HMODULE module) -> char* {
-        // The host's string object: the character pointer, with the string
-        // class's header (references, length, allocation) before the characters.
-        struct {
-            LONG refs;
-            int length, alloc;
-            char text[256];
-        } data = {1, lstrlenA(text), lstrlenA(text), {}};
-        lstrcpynA(data.text, text, sizeof data.text);
-        const char* object = data.text;
-        FARPROC proc = ::GetProcAddress(module, name);
-        using Call = char*(__stdcall*)(const char* const*);
-        return proc ? reinterpret_cast<Call>(reinterpret_cast<void (*)()>(proc))(&object) : nullptr;
+        return kvtest::CallWithHostString(::GetProcAddress(module, name), text);
     };
 }
 

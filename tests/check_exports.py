@@ -5,23 +5,12 @@ import re
 import subprocess
 import sys
 
+import def_file
+
 
 def def_exports(path):
-    wanted, in_exports = {}, False
-    for line in open(path, encoding="utf-8"):
-        line = line.split(";")[0].strip()
-        if not line:
-            continue
-        if line.upper() == "EXPORTS":
-            in_exports = True
-            continue
-        if in_exports:
-            m = re.match(r"(\S+?)(?:=\S+)?\s+@(\d+)", line)
-            if not m:
-                sys.exit(f"unreadable export line: {line}")
-            # A __stdcall name (Name@4) is exported without its decoration.
-            wanted[re.sub(r"@\d+$", "", m.group(1))] = int(m.group(2))
-    return wanted
+    # A __stdcall name (Name@4) is exported without its decoration.
+    return {re.sub(r"@\d+$", "", name): ordinal for name, ordinal in def_file.exports(path)}
 
 
 def dll_exports(objdump, dll):

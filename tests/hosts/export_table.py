@@ -3,24 +3,12 @@
     KV_EXPORT(ordinal, "name in the DLL", "import symbol of a Microsoft-ABI host")
 for the host test, so that every export listed there is checked by import,
 name and ordinal without a list of its own."""
+import os
 import re
 import sys
 
-
-def exports(path):
-    in_exports = False
-    for line in open(path, encoding="utf-8"):
-        line = line.split(";")[0].strip()
-        if not line:
-            continue
-        if line.upper() == "EXPORTS":
-            in_exports = True
-            continue
-        if in_exports:
-            m = re.match(r"(\S+?)(?:=\S+)?\s+@(\d+)", line)
-            if not m:
-                sys.exit(f"unreadable export line: {line}")
-            yield m.group(1), int(m.group(2))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from def_file import exports  # noqa: E402
 
 
 def main():
