@@ -171,13 +171,9 @@ LRESULT CALLBACK AfxCbtFilterHook(int code, WPARAM wParam, LPARAM lParam) {
             if (!ts->m_lpszInitClass ||
                 (cs->hwndParent == ts->m_hWndInitParent && IsClass(hWnd, ts->m_lpszInitClass))) {
                 CWnd* pWnd = ts->m_pWndInit;
-                ts->m_pWndInit = nullptr;
                 // Served: the windows made during the rest of the creation (a
                 // dialog's controls, what its initialisation makes) pass no hook.
-                if (ts->m_hHookCbt) {
-                    ::UnhookWindowsHookEx(ts->m_hHookCbt);
-                    ts->m_hHookCbt = nullptr;
-                }
+                AfxUnhookWindowCreate();
                 if (pWnd->Attach(hWnd)) {
                     pWnd->PreSubclassWindow();
                     pWnd->InstallWndProc();
