@@ -21,9 +21,10 @@ CSymbolPalette::CSymbolPalette(CSymbolButton* pButton) : m_pButton(pButton) {
 }
 
 CSymbolPalette::~CSymbolPalette() {
-    // Going while its window lives (the window then goes without a WM_DESTROY for us).
-    if (m_hWnd) ReleaseCells();
-    FreeBitmaps();
+    // Going while its window lives: the window goes first, through the
+    // handlers below, so the cells' pictures are freed after the cells.
+    DestroyWindow();
+    FreeBitmaps();  // none left when the handlers ran
 }
 
 BOOL CSymbolPalette::CreateCell(CButton& cell, UINT nID, const RECT& rect) {
