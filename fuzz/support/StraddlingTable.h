@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "dialogs/tolerance/ToleranceTable.h"
@@ -47,6 +48,12 @@ private:
     std::string m_path;
     std::string m_padding;
 };
+
+// The sizes a table target looks a code up at, picked by three bits of input.
+inline constexpr double kSizes[] = {0.0, 3.0, 30.0, 500.0, 500.5, 3150.0, 1.0, 10.0};
+
+// Whether two deviations are the same bits (so an unwritten 777 or a NaN compares too).
+inline bool Same(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 // The two bytes at `data` as a little-endian number.
 inline size_t TwoBytes(const uint8_t* data) { return data[0] | static_cast<size_t>(data[1]) << 8; }

@@ -4,7 +4,6 @@
 // picks hole and shaft, the second the size, the next two where the file
 // reader's first block ends in the text; the rest is the table text.
 #include <cstdint>
-#include <cstring>
 
 #include "dialogs/tolerance/ToleranceTable.h"
 #include "fuzz/support/StraddlingTable.h"
@@ -12,9 +11,6 @@
 namespace {
 
 const char* const kCodes[] = {"H7", "g6", "js7", "K4", "h6", "ZC8", "Js", "H"};
-const double kSizes[] = {0.0, 3.0, 30.0, 500.0, 500.5, 3150.0, 1.0, 10.0};
-
-bool Same(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 }  // namespace
 
@@ -23,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 4) return 0;
     const char* hole = kCodes[data[0] & 7];
     const char* shaft = kCodes[data[0] >> 3 & 7];
-    double at = kSizes[data[1] & 7];
+    double at = fuzzsupport::kSizes[data[1] & 7];
     const char* text = reinterpret_cast<const char*>(data + 4);
     size_t length = size - 4;
     if (!table.Write(text, length, fuzzsupport::TwoBytes(data + 2))) return 0;
@@ -37,6 +33,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (pair != inTurn) __builtin_trap();
     if (pair == tolerance::Lookup::Found)
         for (int i = 0; i < 4; ++i)
-            if (!Same(got[i], expected[i])) __builtin_trap();
+            if (!fuzzsupport::Same(got[i], expected[i])) __builtin_trap();
     return 0;
 }

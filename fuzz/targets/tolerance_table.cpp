@@ -4,7 +4,6 @@
 // the text. The file reader must find what the reader over the text alone
 // finds, wherever its block ends.
 #include <cstdint>
-#include <cstring>
 
 #include "dialogs/tolerance/ToleranceTable.h"
 #include "fuzz/support/StraddlingTable.h"
@@ -12,9 +11,6 @@
 namespace {
 
 const char* const kCodes[] = {"H7", "js7", "g6", "ZC8", "Js", "h6", "K4", "H23"};
-const double kSizes[] = {0.0, 3.0, 30.0, 500.0, 500.5, 3150.0, 1.0, 10.0};
-
-bool Same(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 }  // namespace
 
@@ -22,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static fuzzsupport::StraddlingTable table;
     if (size < 3) return 0;
     const char* code = kCodes[data[0] & 7];
-    double at = kSizes[data[0] >> 3 & 7];
+    double at = fuzzsupport::kSizes[data[0] >> 3 & 7];
     size_t into = fuzzsupport::TwoBytes(data + 1);
     const char* text = reinterpret_cast<const char*>(data + 3);
     size_t length = size - 3;
@@ -31,6 +27,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     double upper = 777, lower = 777, textUpper = 777, textLower = 777;
     tolerance::Lookup got = tolerance::LookupDeviation(table.Path(), code, at, &upper, &lower);
     tolerance::Lookup expected = tolerance::LookupDeviationInText(text, length, code, at, &textUpper, &textLower);
-    if (got != expected || !Same(upper, textUpper) || !Same(lower, textLower)) __builtin_trap();
+    if (got != expected || !fuzzsupport::Same(upper, textUpper) || !fuzzsupport::Same(lower, textLower)) __builtin_trap();
     return 0;
 }
