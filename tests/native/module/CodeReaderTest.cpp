@@ -47,13 +47,41 @@ void ExpectFrame(const geotol::GeoTolFields& want, const geotol::GeoTolFields& g
     }
 }
 
-void ExpectTolerance(int style, const char* size, const char* zone, const char* upper, const char* lower,
-                     const tolerance::ToleranceFields& got, const CString& code) {
-    EXPECT_EQ(style, got.style) << code;
-    EXPECT_STREQ(size, got.baseSize) << code;
-    EXPECT_STREQ(zone, got.tolCode) << code;
-    EXPECT_STREQ(upper, got.upper) << code;
-    EXPECT_STREQ(lower, got.lower) << code;
+// A tolerance code's fields, as typed or as read.
+struct Tolerance { int style; const char *size, *zone, *upper, *lower; };
+
+tolerance::ToleranceFields FieldsOf(const Tolerance& t) {
+    tolerance::ToleranceFields fields;
+    fields.style = t.style;
+    fields.baseSize = t.size;
+    fields.tolCode = t.zone;
+    fields.upper = t.upper;
+    fields.lower = t.lower;
+    return fields;
+}
+
+void ExpectTolerance(const Tolerance& want, const tolerance::ToleranceFields& got, const CString& code) {
+    EXPECT_EQ(want.style, got.style) << code;
+    EXPECT_STREQ(want.size, got.baseSize) << code;
+    EXPECT_STREQ(want.zone, got.tolCode) << code;
+    EXPECT_STREQ(want.upper, got.upper) << code;
+    EXPECT_STREQ(want.lower, got.lower) << code;
+}
+
+// A code read into a number and two texts: the datum's type, letter and size,
+// the roughness symbol and its two values.
+struct NumberAndTexts { const char* code; int number; const char* first; const char* second; };
+
+template <class Fields, size_t N>
+void ExpectReads(ReadResult (*read)(const CString&, Fields&), int Fields::*number, CString Fields::*first,
+                 CString Fields::*second, const NumberAndTexts (&cases)[N]) {
+    for (auto& c : cases) {
+        Fields f;
+        ASSERT_EQ(ReadResult::Ok, read(c.code, f)) << c.code;
+        EXPECT_EQ(c.number, f.*number) << c.code;
+        EXPECT_STREQ(c.first, f.*first) << c.code;
+        EXPECT_STREQ(c.second, f.*second) << c.code;
+    }
 }
 
 }  // namespace
@@ -74,7 +102,7 @@ TEST(CodeReaderTest, FamilyByMark) {
 }
 
 TEST(CodeReaderTest, DatumCodes) {
-    struct { const char* code; int type; const char* letter; const char* size; } cases[] = {
+    const NumberAndTexts cases[] = {  // type, letter, size
         {"{B0*A*}", 0, "A", ""},          {"{B3*B*%%c10}", 4, "B", "10"}, {"{B3*B*S%%c10}", 5, "B", "10"},
         {"{B3*A*5x6}", 3, "A", "5x6"},    {"{B3*A*%%c6}", 4, "A", "6"},   {"{B3*A*S%%c6}", 5, "A", "6"},
         {"{B0*E2*}", 0, "E2", ""},        {"{B1*A*8}", 1, "A", "8"},      {"{B3*A*%%c}", 4, "A", ""},
@@ -83,13 +111,8 @@ TEST(CodeReaderTest, DatumCodes) {
         // A size holding separators stays whole; the letter ends at the first one.
         {"{B3*A*5*6}", 3, "A", "5*6"},   {"{B3*C中*尺寸}}", 3, "C中", "尺寸}"},
     };
-    for (auto& c : cases) {
-        datum::DatumFields f;
-        ASSERT_EQ(ReadResult::Ok, datum::ReadCode(c.code, f)) << c.code;
-        EXPECT_EQ(c.type, f.type) << c.code;
-        EXPECT_STREQ(c.letter, f.letter) << c.code;
-        EXPECT_STREQ(c.size, f.size) << c.code;
-    }
+    ExpectReads(datum::ReadCode, &datum::DatumFields::type, &datum::DatumFields::letter, &datum::DatumFields::size,
+                cases);
 }
 
 TEST(CodeReaderTest, DatumFieldsSurviveTheDialogsBuilder) {
@@ -126,19 +149,14 @@ TEST(CodeReaderTest, WeldingCodesFromTheDialogsBuilder) {
 
 TEST(CodeReaderTest, RoughnessCodes) {
     // Values as the code carries them; the parameter is their prefix.
-    struct { const char* code; int symbol; const char* v1; const char* v2; } cases[] = {
+    const NumberAndTexts cases[] = {  // symbol, value1, value2
         {"{R1*3.2*}", 1, "3.2", ""},      {"{R0*Rz6.3*}", 0, "Rz6.3", ""},
         {"{R1**}", 1, "", ""},            {"{R2*Ry12.5*Rz0.8}", 2, "Ry12.5", "Rz0.8"},
         {"{R1*Ry*}", 1, "Ry", ""},  // Ry chosen, no positive number typed
         {"{R1* .5x*+3}", 1, " .5x", "+3"}, {"{R1*3.2}*}", 1, "3.2}", ""},
     };
-    for (auto& c : cases) {
-        rough::RoughFields f;
-        ASSERT_EQ(ReadResult::Ok, rough::ReadCode(c.code, f)) << c.code;
-        EXPECT_EQ(c.symbol, f.symbol) << c.code;
-        EXPECT_STREQ(c.v1, f.value1) << c.code;
-        EXPECT_STREQ(c.v2, f.value2) << c.code;
-    }
+    ExpectReads(rough::ReadCode, &rough::RoughFields::symbol, &rough::RoughFields::value1,
+                &rough::RoughFields::value2, cases);
 }
 
 // Value box texts collected and written by the roughness dialog's own functions.
@@ -225,25 +243,24 @@ TEST(CodeReaderTest, GeometricToleranceCodes) {
 }
 
 TEST(CodeReaderTest, ToleranceCodes) {
-    struct { const char* code; int style; const char* size; const char* zone; const char* upper; const char* lower; }
-    cases[] = {
-        {"{T0*30*H7*+0.021* 0}", 0, "30", "H7", "+0.021", "0"},
-        {"{T1*30**+0.05*-0.02}", 1, "30", "", "+0.05", "-0.02"},
-        {"{T3*30*H7/g6*+0.041*+0.007}", 3, "30", "H7/g6", "+0.041", "+0.007"},
-        {"{T0*30*H7*-----*-----}", 0, "30", "H7", "-----", "-----"},
-        {"{T2*%%c30*h6* 0*-0.013}", 2, "%%c30", "h6", "0", "-0.013"},
-        {"{T4*50*H8/f7* 0.064* 0.025}", 4, "50", "H8/f7", "0.064", "0.025"},
+    struct { const char* code; Tolerance want; } cases[] = {
+        {"{T0*30*H7*+0.021* 0}", {0, "30", "H7", "+0.021", "0"}},
+        {"{T1*30**+0.05*-0.02}", {1, "30", "", "+0.05", "-0.02"}},
+        {"{T3*30*H7/g6*+0.041*+0.007}", {3, "30", "H7/g6", "+0.041", "+0.007"}},
+        {"{T0*30*H7*-----*-----}", {0, "30", "H7", "-----", "-----"}},
+        {"{T2*%%c30*h6* 0*-0.013}", {2, "%%c30", "h6", "0", "-0.013"}},
+        {"{T4*50*H8/f7* 0.064* 0.025}", {4, "50", "H8/f7", "0.064", "0.025"}},
     };
     for (auto& c : cases) {
         tolerance::ToleranceFields f;
         ASSERT_EQ(ReadResult::Ok, tolerance::ReadCode(c.code, f)) << c.code;
-        ExpectTolerance(c.style, c.size, c.zone, c.upper, c.lower, f, c.code);
+        ExpectTolerance(c.want, f, c.code);
     }
 }
 
 // Fields the tolerance dialog accepts, built in both modes by its own builder and read back.
 TEST(CodeReaderTest, ToleranceFieldsSurviveTheDialogsBuilder) {
-    struct { int style; const char* size; const char* zone; const char* upper; const char* lower; } cases[] = {
+    const Tolerance cases[] = {
         {0, "30", "H7", "+0.021", "0"},       {0, "%%c30", "js6", "-----", "-----"}, {1, "30", "", "+0.05", "-0.02"},
         {1, "120", "h6", "0", ".5"},          {2, "8", "h7", "0", "-0.022"},         {3, "30", "H7/g6", "+0.041", "12."},
         {4, "50", "H8/f7", "+0.064", "0.025"}, {4, "50", "H8", "", ""},               {0, "M30深", "6H", "中", "-"},
@@ -251,12 +268,7 @@ TEST(CodeReaderTest, ToleranceFieldsSurviveTheDialogsBuilder) {
     using L = tolerance::LabelCall;
     const L calls[] = {L::None, L::UpDownLabel, L::UpDownLabelWidthBrace, L::None, L::UpDownLabelWithLine};
     for (auto& c : cases) {
-        tolerance::ToleranceFields in;
-        in.style = c.style;
-        in.baseSize = c.size;
-        in.tolCode = c.zone;
-        in.upper = c.upper;
-        in.lower = c.lower;
+        tolerance::ToleranceFields in = FieldsOf(c);
         in.prefix = "2-";
         in.suffix = "深10";
         ASSERT_EQ(tolerance::FieldProblem::None, tolerance::CheckFields(in)) << c.size << c.zone;
@@ -264,7 +276,7 @@ TEST(CodeReaderTest, ToleranceFieldsSurviveTheDialogsBuilder) {
         CString code = tolerance::BuildResult(in);
         tolerance::ToleranceFields f;
         ASSERT_EQ(ReadResult::Ok, tolerance::ReadCode(code, f)) << code;
-        ExpectTolerance(c.style, c.size, c.zone, c.upper, c.lower, f, code);
+        ExpectTolerance(c, f, code);
         EXPECT_STREQ(code, tolerance::BuildResult(f));
 
         in.mode = 1;
@@ -323,18 +335,12 @@ TEST(CodeReaderTest, TextsWithStarsWriteTheSameCodeAgain) {
     ASSERT_EQ(ReadResult::Ok, geotol::ReadCode("{SF1*#**1**}", star));
     EXPECT_STREQ("1*", star.value);
 
-    struct { int style; const char* size; const char* zone; const char* upper; const char* lower; } tolerances[] = {
+    const Tolerance tolerances[] = {
         {0, "30", "H7", "a*b", "c"},    {0, "4*M6", "6H", "-----", "-----"}, {1, "30", "", "+0.1*", "*-0.1"},
         {3, "30", "H7/g6*", "*", "*"}, {2, "8*", "*h7", "0", "-0.022"},
     };
     for (auto& c : tolerances) {
-        tolerance::ToleranceFields in;
-        in.style = c.style;
-        in.baseSize = c.size;
-        in.tolCode = c.zone;
-        in.upper = c.upper;
-        in.lower = c.lower;
-        CString code = tolerance::BuildResult(in);
+        CString code = tolerance::BuildResult(FieldsOf(c));
         tolerance::ToleranceFields f;
         ASSERT_EQ(ReadResult::Ok, tolerance::ReadCode(code, f)) << code;
         EXPECT_STREQ(code, tolerance::BuildResult(f));
