@@ -1,5 +1,5 @@
-// Typing into a dialog's field as a user with an input method does: the
-// field emptied with keys, then every character as Unicode keyboard input.
+// Typing into a dialog's field: the field emptied with keys, then the text as
+// keyboard input (GBK characters, or Unicode as with an input method).
 #pragma once
 #include <windows.h>
 
@@ -13,11 +13,21 @@ inline HWND EditOf(HWND field) {
     return inner ? inner : field;
 }
 
-inline void RetypeUnicode(kvtest::UiDriver& ui, HWND field, const wchar_t* text) {
+// Clicks into the field and deletes its text key by key.
+inline void Empty(kvtest::UiDriver& ui, HWND field) {
     HWND edit = EditOf(field);
     ui.Click(edit);
     ui.Key(VK_END);
     for (int n = ::GetWindowTextLengthA(edit); n > 0; --n) ui.Key(VK_BACK);
+}
+
+inline void Retype(kvtest::UiDriver& ui, HWND field, const char* gbk) {
+    Empty(ui, field);
+    ui.Type(gbk);
+}
+
+inline void RetypeUnicode(kvtest::UiDriver& ui, HWND field, const wchar_t* text) {
+    Empty(ui, field);
     ui.TypeUnicode(text);
 }
 

@@ -17,8 +17,9 @@
 #include "dialogs/welding/WeldingIds.h"
 #include "dialogs/welding/WeldingSymbols.h"
 #include "tests/win32/controls/SymbolTestSupport.h"
-#include "tests/win32/host/TestHost.h"
+#include "tests/win32/dialogs/TypedTextSupport.h"
 #include "tests/win32/dialogs/tolerance/ToleranceTestSupport.h"
+#include "tests/win32/host/TestHost.h"
 
 using kvtest::UiDriver;
 
@@ -181,16 +182,6 @@ TEST(EditCodeTest, OtherFamiliesComeBackUnchangedInANewBlock) {
 
 namespace {
 
-// Replaces the text of an edit field (or a combo box's edit field) by typing.
-void RetypeField(UiDriver& ui, HWND field, const char* text) {
-    HWND edit = ::FindWindowExA(field, nullptr, "Edit", nullptr);
-    HWND target = edit ? edit : field;
-    ui.Click(target);
-    ui.Key(VK_END);
-    for (size_t n = UiDriver::Text(target).size(); n > 0; --n) ui.Key(VK_BACK);
-    ui.Type(text);
-}
-
 // The code's cell of the shown layout section holds the grid's highlight colour.
 bool CellHighlighted(HWND dlg, const char* section, const char* code) {
     POINT p;
@@ -338,7 +329,7 @@ TEST(EditCodeWithValuesTest, ChangingOneFieldChangesOnlyItsPart) {
         const char* result;
     } cases[] = {
         {"{B3*B*%%c10}", "基准标注",
-         [](UiDriver& ui, HWND dlg) { RetypeField(ui, UiDriver::Item(dlg, IDC_BENCHMARK_LETTER), "C"); },
+         [](UiDriver& ui, HWND dlg) { typedtext::Retype(ui, UiDriver::Item(dlg, IDC_BENCHMARK_LETTER), "C"); },
          "{B3*C*%%c10}"},
         {"{WH12*}", "焊接符号",
          [](UiDriver& ui, HWND dlg) {
@@ -349,10 +340,10 @@ TEST(EditCodeWithValuesTest, ChangingOneFieldChangesOnlyItsPart) {
          },
          "{WH3*}"},
         {"{R0*Rz6.3*Ry1.6}", "粗糙度",
-         [](UiDriver& ui, HWND dlg) { RetypeField(ui, UiDriver::Item(dlg, IDC_ROUGH_VALUE1), "12.5"); },
+         [](UiDriver& ui, HWND dlg) { typedtext::Retype(ui, UiDriver::Item(dlg, IDC_ROUGH_VALUE1), "12.5"); },
          "{R0*Rz12.5*Ry1.6}"},
         {"{SL2*#*P1*0.1**M1*#*A**#*B**}", "形位公差",
-         [](UiDriver& ui, HWND dlg) { RetypeField(ui, UiDriver::Item(dlg, IDC_SHAPE_DATUM2), "C"); },
+         [](UiDriver& ui, HWND dlg) { typedtext::Retype(ui, UiDriver::Item(dlg, IDC_SHAPE_DATUM2), "C"); },
          "{SL2*#*P1*0.1**M1*#*A**#*C**}"},
         {"{T3*30*H7/g6*+0.041*+0.007}", toltest::kCaption,
          [](UiDriver& ui, HWND dlg) { toltest::ClickStyle(ui, dlg, 4); }, "{T4*30*H7/g6*+0.041*+0.007}"},

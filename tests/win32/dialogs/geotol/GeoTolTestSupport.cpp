@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include "tests/win32/controls/SymbolTestSupport.h"
+#include "tests/win32/dialogs/TypedTextSupport.h"
 
 using kvtest::UiDriver;
 
@@ -46,12 +47,7 @@ void PickCharacteristic(UiDriver& ui, HWND dialog, int index) {
     Pick(ui, dialog, IDC_SHAPE_SYMBOL, kBitmaps[index]);
 }
 
-void Retype(UiDriver& ui, HWND edit, const char* text) {
-    ui.Click(edit);
-    ui.Key(VK_END);
-    for (int n = UiDriver::Text(edit).size(); n > 0; --n) ui.Key(VK_BACK);
-    ui.Type(text);
-}
+void Retype(UiDriver& ui, HWND edit, const char* text) { typedtext::Retype(ui, edit, text); }
 
 HWND WaitForPicker(UiDriver& ui, DWORD timeoutMs) {
     return ui.WaitForWindow(

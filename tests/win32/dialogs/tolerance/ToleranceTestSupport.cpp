@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include "dialogs/tolerance/ToleranceLayout.h"
+#include "tests/win32/dialogs/TypedTextSupport.h"
 
 namespace toltest {
 
@@ -54,11 +55,7 @@ HWND WaitForTolerance(UiDriver& ui) {
 std::string Field(HWND dlg, int id) { return UiDriver::Text(UiDriver::Item(dlg, id)); }
 
 void Retype(UiDriver& ui, HWND dlg, int id, const char* text) {
-    HWND field = UiDriver::Item(dlg, id);
-    ui.Click(field);
-    ui.Key(VK_END);
-    for (size_t n = Field(dlg, id).size(); n > 0; --n) ui.Key(VK_BACK);
-    ui.Type(text);
+    typedtext::Retype(ui, UiDriver::Item(dlg, id), text);
 }
 
 void Paste(UiDriver& ui, HWND dlg, int id, const char* text) {
