@@ -51,6 +51,13 @@ std::vector<CString> SplitFields(const CString& s, char separator) {
     return parts;
 }
 
+ReadResult CodePieces(const CString& code, const char* mark, std::vector<CString>& pieces) {
+    CString body;
+    ReadResult result = CodeBody(code, mark, body);
+    if (result == ReadResult::Ok) pieces = SplitFields(body, '*');
+    return result;
+}
+
 bool ReadDecimal(const CString& text, int max, int& out) {
     int n = text.GetLength();
     if (n == 0 || n > 3 || (n > 1 && text[0] == '0')) return false;

@@ -33,6 +33,10 @@ bool StartsWith(const CString& s, const char* mark);
 ReadResult CodeBody(const CString& code, const char* mark, CString& body);
 // The pieces between the separators (whole characters only).
 std::vector<CString> SplitFields(const CString& s, char separator);
+// The "*"-separated pieces of the text between the family mark and the closing brace.
+ReadResult CodePieces(const CString& code, const char* mark, std::vector<CString>& pieces);
+// How many typed "*" a code may hold before a reader stops searching its readings.
+const size_t kMostTypedStars = 8;
 // A decimal number as "%d" writes it (no sign, no leading zero) within [0, max].
 bool ReadDecimal(const CString& text, int max, int& out);
 

@@ -146,17 +146,13 @@ bool JoinPieces(const std::vector<CString>& pieces, size_t next, std::vector<CSt
     return false;
 }
 
-// How many typed "*" a code may hold before the readings are not searched.
-const size_t kMostTypedStars = 8;
-
 }  // namespace
 
 codes::ReadResult ReadCode(const CString& code, GeoTolFields& out) {
     using codes::ReadResult;
-    CString body;
-    ReadResult result = codes::CodeBody(code, "{S", body);
+    std::vector<CString> pieces;
+    ReadResult result = codes::CodePieces(code, "{S", pieces);
     if (result != ReadResult::Ok) return result;
-    std::vector<CString> pieces = codes::SplitFields(body, '*');
     GeoTolFields fields;
     bool split = ReadPlaces(pieces, fields);
     if (split && FormatCode(fields) == code) {
@@ -169,7 +165,7 @@ codes::ReadResult ReadCode(const CString& code, GeoTolFields& out) {
         return ReadPlaces(places, joined) && FormatCode(joined) == code;
     };
     std::vector<CString> places;
-    if (pieces.size() <= kFullCount + kMostTypedStars && JoinPieces(pieces, 0, places, writesCode)) {
+    if (pieces.size() <= kFullCount + codes::kMostTypedStars && JoinPieces(pieces, 0, places, writesCode)) {
         out = joined;
         return ReadResult::Ok;
     }

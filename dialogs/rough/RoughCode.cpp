@@ -151,10 +151,9 @@ bool IsCodeValue(const CString& text) {
 
 codes::ReadResult ReadCode(const CString& code, RoughFields& out) {
     using codes::ReadResult;
-    CString body;
-    ReadResult result = codes::CodeBody(code, "{R", body);
+    std::vector<CString> parts;
+    ReadResult result = codes::CodePieces(code, "{R", parts);
     if (result != ReadResult::Ok) return result;
-    std::vector<CString> parts = codes::SplitFields(body, '*');
     RoughFields fields;
     if (parts.size() != 3 || !codes::ReadDecimal(parts[0], 2, fields.symbol) || !IsCodeValue(parts[1]) ||
         !IsCodeValue(parts[2]))

@@ -110,19 +110,15 @@ bool ReadPieces(const std::vector<CString>& parts, ToleranceFields& out) {
     return true;
 }
 
-// How many typed "*" a code may hold before its readings are not searched.
-const size_t kMostTypedStars = 8;
-
 }  // namespace
 
 codes::ReadResult ReadCode(const CString& code, ToleranceFields& out) {
     using codes::ReadResult;
-    CString body;
-    ReadResult result = codes::CodeBody(code, "{T", body);
+    std::vector<CString> pieces;
+    ReadResult result = codes::CodePieces(code, "{T", pieces);
     if (result != ReadResult::Ok) return result;
-    std::vector<CString> pieces = codes::SplitFields(body, '*');
     if (pieces.size() == 5) return ReadPieces(pieces, out) ? ReadResult::Ok : ReadResult::Malformed;
-    if (pieces.size() < 5 || pieces.size() > 5 + kMostTypedStars) return ReadResult::Malformed;
+    if (pieces.size() < 5 || pieces.size() > 5 + codes::kMostTypedStars) return ReadResult::Malformed;
     // Texts holding "*": the first reading, the extra pieces going to the
     // texts from the left, that writes this code again.
     size_t extra = pieces.size() - 5;
