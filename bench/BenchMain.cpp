@@ -2,7 +2,8 @@
 // order swapped every run), and prints min / median / max of each and the
 // median of the runs' ratios: a run and its baseline run follow each other,
 // so a slow spell of a shared machine hits both alike.
-//   KelvoraBench.exe [runs (50)] [start of the figures' names]
+//   KelvoraBench.exe [runs (50)] [start of the figures' names]; exits 0 when every
+// figure measured met its target, 1 when one did not, 2 when none was measured.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -48,10 +49,12 @@ int main(int argc, char** argv) {
     kvbench::Host();
     const int kWarmUp = 3;
     bool allMet = true;
+    int measured = 0;
     printf("%-30s %22s %22s %7s %7s %5s\n", "figure (ms: min / median / max)", "Kelvora", "raw Win32", "ratio",
            "target", "met?");
     for (const kvbench::Figure& f : kvbench::Figures()) {
         if (filter && strncmp(f.name.c_str(), filter, strlen(filter)) != 0) continue;
+        ++measured;
         for (int i = 0; i < kWarmUp; ++i) {
             f.subject();
             f.baseline();
@@ -80,6 +83,10 @@ int main(int argc, char** argv) {
         if (s.failed || b.failed) printf("  (%d + %d runs failed)", s.failed, b.failed);
         printf("\n");
         fflush(stdout);
+    }
+    if (!measured) {
+        printf("no figure's name starts with \"%s\"\n", filter ? filter : "");
+        return 2;
     }
     return allMet ? 0 : 1;
 }
