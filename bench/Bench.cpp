@@ -1,5 +1,8 @@
 #include "Bench.h"
 
+#include <cstdio>
+#include <cstring>
+
 #include "harness/Clock.h"
 #include "harness/Host.h"
 #include "harness/ThreadWindow.h"
@@ -12,6 +15,7 @@ namespace {
 struct RawDialogRun {
     UINT templateId;
     RawPalettes palettes;
+    std::string dataDir;  // kept as the dialog keeps it, for its value pickers
 };
 
 INT_PTR CALLBACK RawProc(HWND h, UINT m, WPARAM w, LPARAM l) {
@@ -159,9 +163,25 @@ void FillFromListData(HWND dialog, UINT templateId) {
     }
 }
 
-OpenCall RawDialog(UINT templateId, const std::vector<Palette>& palettes) {
-    return [templateId, palettes]() -> char* {
-        RawDialogRun raw{templateId, RawPalettes(palettes)};
+std::string PointedDataDir() {
+    char windows[MAX_PATH];
+    UINT length = ::GetWindowsDirectoryA(windows, MAX_PATH);
+    std::string file = std::string(windows, length) + "\\ormisk.txt";
+    if (::GetFileAttributesA(file.c_str()) == INVALID_FILE_ATTRIBUTES) return std::string();
+    FILE* f = fopen(file.c_str(), "r");
+    if (!f) return std::string();
+    char line[MAX_PATH] = {};
+    if (!fgets(line, sizeof line, f)) line[0] = 0;
+    fclose(f);
+    std::string dir(line, strcspn(line, "\r\n"));
+    if (dir.empty() || ::GetFileAttributesA(dir.c_str()) == INVALID_FILE_ATTRIBUTES) return std::string();
+    if (dir.back() != '\\') dir += '\\';
+    return dir;
+}
+
+OpenCall RawDialog(UINT templateId, const std::vector<Palette>& palettes, bool readsDataDir) {
+    return [templateId, palettes, readsDataDir]() -> char* {
+        RawDialogRun raw{templateId, RawPalettes(palettes), readsDataDir ? PointedDataDir() : std::string()};
         ::DialogBoxParamA(Module(), MAKEINTRESOURCEA(templateId), Host(), RawProc, reinterpret_cast<LPARAM>(&raw));
         return nullptr;
     };

@@ -58,10 +58,15 @@ private:
     std::vector<HBITMAP> m_bitmaps;
 };
 void FillFromListData(HWND dialog, UINT templateId);
+// The data directory as the module finds it at every opening: the first line
+// of ormisk.txt in the Windows directory, both checked to exist; ends in '\'
+// ("" when there is none).
+std::string PointedDataDir();
 
 // The template run by a procedure that fills its lists and makes the popups
 // and does nothing else: the baseline of a dialog whose opening does no more.
-OpenCall RawDialog(UINT templateId, const std::vector<Palette>& palettes);
+// readsDataDir: the dialog's export reads the data directory before it opens.
+OpenCall RawDialog(UINT templateId, const std::vector<Palette>& palettes, bool readsDataDir = false);
 
 // ------------------------------------------------------------ figures
 

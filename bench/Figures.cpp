@@ -1,7 +1,8 @@
 // The figures, a few lines per dialog. What each raw side does:
 // - datum, welding, geometric tolerance: the template with its list data
 //   filled, each symbol button showing a picture, and per symbol button a
-//   hidden popup of as many picture buttons (Bench.h RawDialog);
+//   hidden popup of as many picture buttons (Bench.h RawDialog); geometric
+//   tolerance also reads the data directory from its pointer file first;
 // - roughness: that, plus its lists filled as the dialog fills them and the
 //   same live preview (RoughBaseline.h);
 // - tolerance: type list, layout read, style pictures, lookups, and the same
@@ -75,7 +76,7 @@ std::vector<Figure> Figures() {
     AddDialog(figures, "welding", "CallWeldingDlg", RawDialog(IDD_WELDING, welding::SymbolButtons()),
               &welding::SymbolButton(), "symbol palette");
     AddDialog(figures, "geometric tolerance", "CallShapePositionDlg",
-              RawDialog(IDD_SHAPE_POSITION, geotol::SymbolButtons()), &geotol::CharacteristicButton(),
+              RawDialog(IDD_SHAPE_POSITION, geotol::SymbolButtons(), true), &geotol::CharacteristicButton(),
               "characteristic palette");
     AddDialog(figures, "roughness", "CallRoughSignDlg", RunRawRoughDialog, &rough::SymbolButton(), "symbol palette");
     figures.push_back(TypeInCombo("roughness: typed key, preview redrawn", Export("CallRoughSignDlg"),

@@ -25,13 +25,6 @@ const int kCellWidth = 30;
 const COLORREF kBack = RGB(255, 255, 255), kSelBack = RGB(0, 0, 155), kSelText = RGB(255, 255, 255);
 const int kFontHeight = 14;
 
-std::string DataDir() {
-    char path[MAX_PATH];
-    DWORD n = ::GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string dir(path, n);
-    return dir.substr(0, dir.find_last_of('\\') + 1) + "Dat\\";
-}
-
 // The layout file's keys, one profile read each.
 class KeyReads final : public tolerance::LayoutSource {
 public:
@@ -47,8 +40,9 @@ private:
 };
 
 struct RawTolerance {
-    std::string ini = DataDir() + "QzTolDim.ini";
-    std::string table = DataDir() + "Shtable.dat";
+    std::string dat = PointedDataDir() + "Dat\\";
+    std::string ini = dat + "QzTolDim.ini";
+    std::string table = dat + "Shtable.dat";
     HWND dialog = nullptr;
     HWND grid = nullptr;
     WNDPROC gridProc = nullptr;

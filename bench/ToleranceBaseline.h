@@ -10,7 +10,7 @@
 //   lookup (the table read line by line with fgets, as its format is written
 //   for; a fit's two zones in the same pass) and both deviation fields
 //   written; a size that changes band reloads the layout.
-// The data set is the build's Dat\ beside the bench, as the pointer files name it.
+// The data directory is read from its pointer file at every opening, as the module reads it.
 #pragma once
 
 namespace kvbench {
