@@ -5,7 +5,8 @@
 # tour under a virtual display that saves a PNG screenshot of each dialog.
 set -e
 build=$(cd "$(dirname "$0")/../build/win32" && pwd)
-in_prefix=$(cd "$(dirname "$0")/../scripts" && pwd)/wine-prefix.sh
+scripts=$(cd "$(dirname "$0")/../scripts" && pwd)
+in_prefix=$scripts/wine-prefix.sh
 "$in_prefix"
 # Start afresh so that Wine takes the display of the run below.
 wineserver -k 2>/dev/null || true
@@ -16,7 +17,7 @@ if [ "$1" = "--tour" ] || [ -z "$DISPLAY" ]; then
   mkdir -p "$shots"
   shots=$(cd "$shots" && pwd)
   # Z: is the root of the Unix file system in every Wine prefix.
-  xvfb-run -a -s "-screen 0 1280x1024x24" "$in_prefix" wine DemoHost.exe --tour "Z:$(echo "$shots" | tr / '\\')"
+  "$scripts/virtual-display.sh" "$in_prefix" wine DemoHost.exe --tour "Z:$(echo "$shots" | tr / '\\')"
   echo "screenshots: $shots"
 else
   "$in_prefix" wine DemoHost.exe

@@ -3,10 +3,21 @@
 # clang, lld (lld-link) and llvm (llvm-dlltool) make Kelvora.lib and the host
 # built for the Microsoft ABI.
 # Does nothing for packages that are already there. With --check it only
-# lists the packages that are missing.
+# lists the packages that are missing; with --fuzz it adds what the fuzz
+# targets need (libFuzzer's runtime, scripts/fuzz.sh).
+#   scripts/setup.sh [--check] [--fuzz]
 set -e
+scripts=$(cd "$(dirname "$0")" && pwd)
 packages="cmake make g++ python3 googletest g++-mingw-w64-i686-posix binutils-mingw-w64-i686
           clang lld llvm wine wine32:i386 xvfb xauth fonts-wqy-microhei locales"
+check=
+for arg; do
+  case "$arg" in
+    --check) check=1 ;;
+    --fuzz) packages="$packages libclang-rt-dev" ;;
+    *) echo "setup.sh: unknown option $arg" >&2; exit 2 ;;
+  esac
+done
 missing=""
 # Installed means "install ok installed": a package removed with its
 # configuration left behind still answers dpkg -s.
@@ -16,11 +27,11 @@ is_installed() {
 for p in $packages; do
   is_installed "$p" || missing="$missing $p"
 done
-if [ "$1" = --check ]; then
+if [ -n "$check" ]; then
   echo "missing:$missing"
   exit 0
 fi
-as_root() { if [ "$(id -u)" = 0 ]; then "$@"; else sudo "$@"; fi; }
+as_root() { "$scripts/as-root.sh" "$@"; }
 if [ -n "$missing" ]; then
   echo "installing:$missing"
   as_root dpkg --add-architecture i386

@@ -10,4 +10,4 @@ ctest --preset native
 cmake --preset win32 >/dev/null
 cmake --build --preset win32
 scripts/wine-prefix.sh
-xvfb-run -a -s "-screen 0 1280x1024x24" ctest --preset win32
+scripts/virtual-display.sh ctest --preset win32

@@ -9,4 +9,4 @@ rm -rf "$work"
 "$cmake" -S "$here" -B "$work" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" \
   -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_BUILD_TYPE=Release >/dev/null
 "$cmake" --build "$work" >/dev/null
-exec "$here/../../wine-run.sh" "$work/MingwHost.exe"
+exec "$here/../../../scripts/wine-run.sh" "$work/MingwHost.exe"

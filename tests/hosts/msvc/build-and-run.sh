@@ -22,4 +22,4 @@ flags="--target=i686-pc-windows-msvc -O1 -Wall -Wextra -Werror -fno-exceptions -
 "${LLD_LINK:-lld-link}" /nologo /entry:HostMain /subsystem:console /nodefaultlib /out:MsvcHost.exe \
   MsvcHost.obj Runtime.obj "$prefix/lib/Kelvora.lib" kernel32.lib user32.lib advapi32.lib
 cp "$prefix/bin/Kelvora.dll" .
-exec "$here/../../wine-run.sh" "$work/MsvcHost.exe"
+exec "$here/../../../scripts/wine-run.sh" "$work/MsvcHost.exe"
