@@ -57,7 +57,7 @@ void CSymbolButton::PreSubclassWindow() {
     CButton::PreSubclassWindow();
 }
 
-int CSymbolButton::AddSymbol(UINT nBitmapID) {
+void CSymbolButton::AddSymbol(UINT nBitmapID) {
     if (!m_pPalette) {
         RemoveSymbols();  // symbols without a palette are those of an ended window
         m_pPalette = new CSymbolPalette(this);  // owned by the button's window
@@ -72,7 +72,7 @@ int CSymbolButton::AddSymbol(UINT nBitmapID) {
     kelvora::SymbolPoint at = kelvora::CellPosition(index, grid.columns, CellSpacing());
     CRect cell(at.x, at.y, at.x + m_nCellWidth, at.y + m_nCellHeight);
     m_pPalette->CreateCell(item->btnCell, nBitmapID, cell);
-    return ::LoadStringA(AfxGetResourceHandle(), nBitmapID, item->szTip, sizeof item->szTip);
+    ::LoadStringA(AfxGetResourceHandle(), nBitmapID, item->szTip, sizeof item->szTip);
 }
 
 BOOL CSymbolButton::SetCurSel(int nIndex) {
@@ -85,15 +85,9 @@ int CSymbolButton::GetCurSel() const {
     return m_nCurSel >= 0 && m_nCurSel < m_items.GetSize() ? m_nCurSel : -1;
 }
 
-void CSymbolButton::SetCellSize(int cx, int cy) {
-    m_nCellWidth = cx;
-    m_nCellHeight = cy;
-}
-
-void CSymbolButton::SetArrangement(UINT nCount, int nMode) { m_arrangement.Set(nCount, nMode); }
-
 void CSymbolButton::Fill(const kelvora::SymbolSet& set) {
-    SetCellSize(set.cellWidth, set.cellHeight);
+    m_nCellWidth = set.cellWidth;
+    m_nCellHeight = set.cellHeight;
     m_arrangement = set.arrangement;
     m_bFlat = set.flat;
     m_bDropMarker = set.dropMarker;

@@ -12,36 +12,22 @@
 
 class CSymbolPalette;
 
-struct SYMBOLITEM {
-    UINT nID = 0;
-    char szTip[256] = {};
-    CButton btnCell;
-};
-
 class CSymbolButton : public CButton {
 public:
     CSymbolButton() = default;
     ~CSymbolButton() override;
 
-    // Appends a symbol; creates the palette on the first call. Returns the tip's
-    // length. Symbols and palette belong to the button's window: the palette
-    // goes with it, the symbols (and the choice) when a next window (a dialog's
-    // next run) adds its own.
-    int AddSymbol(UINT nBitmapID);
+    // Cell size, arrangement, face and symbols of `set`; creates the palette.
+    // Symbols and palette belong to the button's window: the palette goes with
+    // it, the symbols (and the choice) when a next window (a dialog's next run)
+    // is filled.
+    void Fill(const kelvora::SymbolSet& set);
     BOOL SetCurSel(int nIndex);
     int GetCurSel() const;
-    // Set before the first AddSymbol: cells keep the size they are created with.
-    void SetCellSize(int cx, int cy);
-    void SetArrangement(UINT nCount, int nMode);
-    // Cell size, arrangement, face and symbols of `set` (before the first AddSymbol).
-    void Fill(const kelvora::SymbolSet& set);
-    void SetDropMarker(BOOL bShow) { m_bDropMarker = bShow; }
-    void SetFlat(BOOL bFlat) { m_bFlat = bFlat; }
+    // The index of the symbol whose palette cell is hWnd; -1 for any other window.
     int FindItemByWindow(HWND hWnd) const;
     LPCSTR GetItemTip(UINT nID) const;
-
     int GetSymbolCount() const { return m_items.GetSize(); }
-    SYMBOLITEM* GetItem(int nIndex) const { return static_cast<SYMBOLITEM*>(m_items[nIndex]); }
 
     // A symbol's picture as the module shows it: the top-left colour and the
     // standard greys mapped to the system's three-dimensional colours.
@@ -59,6 +45,16 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    friend class CSymbolPalette;  // makes, shows and lets go of the cells
+    struct SYMBOLITEM {
+        UINT nID = 0;
+        char szTip[256] = {};
+        CButton btnCell;
+    };
+    SYMBOLITEM* GetItem(int nIndex) { return static_cast<SYMBOLITEM*>(m_items[nIndex]); }
+    const SYMBOLITEM* GetItem(int nIndex) const { return static_cast<const SYMBOLITEM*>(m_items[nIndex]); }
+    // Appends a symbol; creates the palette on the first call.
+    void AddSymbol(UINT nBitmapID);
     void OpenPalette();
     void DestroyPalette();
     void RemoveSymbols();

@@ -1,18 +1,7 @@
 #include "Controls.h"
 
-void CComboBox::GetLBText(int i, CString& s) const {
-    int n = GetLBTextLen(i);
-    if (n < 0) {
-        s.Empty();
-        return;
-    }
-    char* buf = s.GetBuffer(n + 1);
-    int got = (int)SendMessage(CB_GETLBTEXT, (WPARAM)i, (LPARAM)buf);
-    s.ReleaseBuffer(got > 0 ? got : 0);
-}
-
 void CListBox::GetText(int i, CString& s) const {
-    int n = GetTextLen(i);
+    int n = (int)SendMessage(LB_GETTEXTLEN, (WPARAM)i);
     if (n < 0) {
         s.Empty();
         return;

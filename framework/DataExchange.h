@@ -24,23 +24,8 @@ public:
 
 void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl);
 void DDX_Text(CDataExchange* pDX, int nIDC, CString& value);
-void DDX_Text(CDataExchange* pDX, int nIDC, int& value);
-void DDX_Text(CDataExchange* pDX, int nIDC, UINT& value);
-void DDX_Text(CDataExchange* pDX, int nIDC, long& value);
-void DDX_Text(CDataExchange* pDX, int nIDC, DWORD& value);
-// Numbers: plain decimal text only (no "nan", "inf" or hexadecimal).
-void DDX_Text(CDataExchange* pDX, int nIDC, double& value);
-void DDX_Text(CDataExchange* pDX, int nIDC, float& value);
 // Combo box text: on save the text of its edit field (a typed text counts),
 // on load the first item that begins with the value is selected, or the edit
 // field shows the value when none does.
 void DDX_CBString(CDataExchange* pDX, int nIDC, CString& value);
-void DDX_CBIndex(CDataExchange* pDX, int nIDC, int& index);
-void DDX_LBIndex(CDataExchange* pDX, int nIDC, int& index);
-void DDX_Check(CDataExchange* pDX, int nIDC, int& value);
-// Index of the checked radio button among the radio buttons of the group
-// that starts at nIDC (-1: none); other controls in the group do not count.
-void DDX_Radio(CDataExchange* pDX, int nIDC, int& value);
 void DDV_MaxChars(CDataExchange* pDX, const CString& value, int nChars);
-void DDV_MinMaxInt(CDataExchange* pDX, int value, int minVal, int maxVal);
-void DDV_MinMaxDouble(CDataExchange* pDX, double value, double minVal, double maxVal);

@@ -119,10 +119,6 @@ BOOL CDialog::PreTranslateMessage(MSG* pMsg) {
     return ::IsDialogMessageW(m_hWnd, pMsg);  // the message as the Unicode loop took it
 }
 
-void CDialog::GotoDlgCtrl(CWnd* pWndCtrl) {
-    ::SendMessageA(m_hWnd, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(pWndCtrl->m_hWnd), TRUE);
-}
-
 BOOL CDialog::ExecuteDlgInit(UINT nIDTemplate) {
     // Resource type 240: records of control id, message, byte count and data,
     // ended by a zero id. The messages are the 16-bit list/combo "add string" codes.

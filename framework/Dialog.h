@@ -17,8 +17,6 @@ public:
 
     virtual BOOL OnInitDialog();
     BOOL PreTranslateMessage(MSG* pMsg) override;
-    void GotoDlgCtrl(CWnd* pWndCtrl);
-    void NextDlgCtrl() const { ::SendMessageA(m_hWnd, WM_NEXTDLGCTL, 0, 0); }
     void MapDialogRect(LPRECT r) const { ::MapDialogRect(m_hWnd, r); }
 
 protected:

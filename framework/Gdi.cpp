@@ -11,14 +11,6 @@ BOOL CGdiObject::DeleteObject() {
     return ok;
 }
 
-BOOL CBitmap::LoadBitmap(UINT nIDResource) {
-    return Attach(::LoadBitmapA(AfxGetResourceHandle(), MAKEINTRESOURCEA(nIDResource)));
-}
-
-BOOL CBitmap::CreateCompatibleBitmap(CDC* pDC, int w, int h) {
-    return Attach(::CreateCompatibleBitmap(pDC->m_hDC, w, h));
-}
-
 CDC::~CDC() {
     if (m_hDC && m_bOwned) ::DeleteDC(m_hDC);
 }
@@ -26,19 +18,6 @@ CDC::~CDC() {
 BOOL CDC::CreateCompatibleDC(const CDC* pDC) {
     m_bOwned = Attach(::CreateCompatibleDC(pDC ? pDC->m_hDC : nullptr));
     return m_bOwned;
-}
-
-BOOL CDC::DeleteDC() {
-    if (!m_hDC) return FALSE;
-    BOOL ok = ::DeleteDC(Detach());
-    m_bOwned = false;
-    return ok;
-}
-
-CSize CDC::GetTextExtent(LPCSTR s, int n) const {
-    SIZE size = {0, 0};
-    ::GetTextExtentPoint32A(m_hDC, s, n, &size);
-    return CSize(size);
 }
 
 CPoint CDC::MoveTo(int x, int y) {
@@ -56,14 +35,6 @@ void CDC::FillSolidRect(LPCRECT r, COLORREF c) {
 void CDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF c) {
     RECT r = {x, y, x + cx, y + cy};
     FillSolidRect(&r, c);
-}
-
-void CDC::Draw3dRect(LPCRECT r, COLORREF topLeft, COLORREF bottomRight) {
-    int x = r->left, y = r->top, cx = r->right - r->left, cy = r->bottom - r->top;
-    FillSolidRect(x, y, cx - 1, 1, topLeft);
-    FillSolidRect(x, y, 1, cy - 1, topLeft);
-    FillSolidRect(x + cx - 1, y, 1, cy, bottomRight);
-    FillSolidRect(x, y + cy - 1, cx, 1, bottomRight);
 }
 
 CPaintDC::CPaintDC(CWnd* pWnd) : m_hWnd(pWnd->m_hWnd) {
@@ -86,6 +57,3 @@ CPaintDC::~CPaintDC() {
 
 CClientDC::CClientDC(CWnd* pWnd) : m_hWnd(pWnd ? pWnd->m_hWnd : nullptr) { Attach(::GetDC(m_hWnd)); }
 CClientDC::~CClientDC() { ::ReleaseDC(m_hWnd, Detach()); }
-
-CWindowDC::CWindowDC(CWnd* pWnd) : m_hWnd(pWnd ? pWnd->m_hWnd : nullptr) { Attach(::GetWindowDC(m_hWnd)); }
-CWindowDC::~CWindowDC() { ::ReleaseDC(m_hWnd, Detach()); }

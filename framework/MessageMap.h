@@ -76,8 +76,6 @@ protected:                                                 \
     {WM_NOTIFY, (UINT)(code), (UINT)(id1), (UINT)(id2), AFX_THUNK(LRESULT r = 0;  \
         NMHDR* nm = reinterpret_cast<NMHDR*>(lParam);                             \
         *pHandled = self->fn(AfxNotifyControlId(nm), nm, &r); return r;)},
-#define ON_CONTROL_REFLECT(code, fn) \
-    {WM_REFLECT_BASE + WM_COMMAND, (UINT)(code), 0, 0, AFX_THUNK(self->fn(); return 0;)},
 // The control handles a command notification and may let its parent have it
 // too: BOOL fn(), FALSE = the parent's map gets it as well.
 #define ON_CONTROL_REFLECT_EX(code, fn) \
@@ -91,9 +89,7 @@ protected:                                                 \
 
 // --- control notifications ---
 #define ON_BN_CLICKED(id, fn) ON_CONTROL(BN_CLICKED, id, fn)
-#define ON_BN_DOUBLECLICKED(id, fn) ON_CONTROL(BN_DOUBLECLICKED, id, fn)
 #define ON_EN_CHANGE(id, fn) ON_CONTROL(EN_CHANGE, id, fn)
-#define ON_EN_KILLFOCUS(id, fn) ON_CONTROL(EN_KILLFOCUS, id, fn)
 #define ON_CBN_SELENDOK(id, fn) ON_CONTROL(CBN_SELENDOK, id, fn)
 #define ON_CBN_EDITCHANGE(id, fn) ON_CONTROL(CBN_EDITCHANGE, id, fn)
 #define ON_LBN_SELCHANGE(id, fn) ON_CONTROL(LBN_SELCHANGE, id, fn)
@@ -111,7 +107,6 @@ protected:                                                 \
 #define ON_WM_MOUSEMOVE() AFX_MOUSE_ENTRY(WM_MOUSEMOVE, OnMouseMove)
 #define ON_WM_NCHITTEST() AFX_ENTRY(WM_NCHITTEST, return (LRESULT)self->OnNcHitTest(CPoint(lParam));)
 #define ON_WM_KILLFOCUS() AFX_ENTRY(WM_KILLFOCUS, self->OnKillFocus(CWnd::FromHandle((HWND)wParam)); return 0;)
-#define ON_WM_SETFOCUS() AFX_ENTRY(WM_SETFOCUS, self->OnSetFocus(CWnd::FromHandle((HWND)wParam)); return 0;)
 #define ON_WM_NCDESTROY() AFX_ENTRY(WM_NCDESTROY, self->OnNcDestroy(); return 0;)
 #define ON_WM_DESTROY() AFX_ENTRY(WM_DESTROY, self->OnDestroy(); return 0;)
 #define ON_WM_CAPTURECHANGED() AFX_ENTRY(WM_CAPTURECHANGED, self->OnCaptureChanged(CWnd::FromHandle((HWND)lParam)); return 0;)
@@ -119,4 +114,3 @@ protected:                                                 \
 #define ON_WM_DRAWITEM() AFX_ENTRY(WM_DRAWITEM, self->OnDrawItem((int)wParam, (LPDRAWITEMSTRUCT)lParam); return TRUE;)
 #define ON_WM_ACTIVATE() AFX_ENTRY(WM_ACTIVATE, self->OnActivate((UINT)LOWORD(wParam), \
     CWnd::FromHandle((HWND)lParam), (BOOL)HIWORD(wParam)); return 0;)
-#define ON_WM_CREATE() AFX_ENTRY(WM_CREATE, return self->OnCreate((LPCREATESTRUCT)lParam);)

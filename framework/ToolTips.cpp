@@ -21,6 +21,10 @@ BOOL CWnd::EnableToolTips(BOOL bEnable) {
     return m_bToolTips;
 }
 
+void CWnd::PopToolTip() {
+    if (m_hWndToolTip) ::SendMessageA(m_hWndToolTip, TTM_POP, 0, 0);
+}
+
 bool CWnd::MakeToolTip() {
     if (m_hWndToolTip) return true;
     INITCOMMONCONTROLSEX icc = {sizeof(icc), ICC_WIN95_CLASSES};

@@ -128,13 +128,6 @@ BOOL CWnd::SubclassWindow(HWND hWnd) {
     return TRUE;
 }
 
-BOOL CWnd::SubclassDlgItem(UINT nID, CWnd* pParent) {
-    HWND h = ::GetDlgItem(pParent->m_hWnd, static_cast<int>(nID));
-    return h ? SubclassWindow(h) : FALSE;
-}
-
-HWND CWnd::UnsubclassWindow() { return Detach(); }
-
 void CWnd::FinishNcDestroy() {
     ForgetSuperProc(m_hWnd);
     EndBinding();
@@ -202,28 +195,6 @@ void AfxUnhookWindowCreate() {
     }
     ts->m_pWndInit = nullptr;
     ts->m_lpszInitClass = nullptr;
-}
-
-BOOL CWnd::CreateEx(DWORD dwExStyle, LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyle, int x, int y,
-                    int cx, int cy, HWND hWndParent, HMENU nIDorHMenu, LPVOID lpParam) {
-    if (m_hWnd) return FALSE;
-    AfxHookWindowCreate(this, lpszClassName, hWndParent);
-    HWND h = ::CreateWindowExA(dwExStyle, lpszClassName, lpszWindowName, dwStyle, x, y, cx, cy, hWndParent,
-                               nIDorHMenu, AfxGetInstanceHandle(), lpParam);
-    AfxUnhookWindowCreate();
-    if (m_hWnd != h) EndBinding();  // bound to a window that is not the one created
-    if (h && !m_hWnd) {
-        ::DestroyWindow(h);  // created but not bound: nobody would handle it
-        return FALSE;
-    }
-    return h != nullptr;
-}
-
-BOOL CWnd::Create(LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd,
-                  UINT nID) {
-    return CreateEx(0, lpszClassName, lpszWindowName, dwStyle | WS_CHILD, rect.left, rect.top,
-                    rect.right - rect.left, rect.bottom - rect.top, pParentWnd ? pParentWnd->m_hWnd : nullptr,
-                    reinterpret_cast<HMENU>(static_cast<UINT_PTR>(nID)));
 }
 
 BOOL CWnd::CreateThenBind(DWORD dwExStyle, LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyle,
@@ -678,23 +649,11 @@ HWND TopLevelOf(HWND h) {
 }
 }  // namespace
 
-CWnd* CWnd::GetTopLevelParent() const { return FromHandle(TopLevelOf(m_hWnd)); }
-
 void CWnd::GetWindowText(CString& str) const {
     int n = ::GetWindowTextLengthA(m_hWnd);
     char* buf = str.GetBuffer(n + 1);
     int got = ::GetWindowTextA(m_hWnd, buf, n + 1);
     str.ReleaseBuffer(got > 0 ? got : 0);
-}
-
-int CWnd::GetDlgItemText(int nID, CString& str) const {
-    HWND h = ::GetDlgItem(m_hWnd, nID);
-    if (!h) {
-        str.Empty();
-        return 0;
-    }
-    FromHandle(h)->GetWindowText(str);
-    return str.GetLength();
 }
 
 void CWnd::ClientToScreen(LPRECT r) const {

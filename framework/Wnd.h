@@ -34,14 +34,8 @@ public:
     // own procedure; the window lives on.
     HWND Detach();
     BOOL SubclassWindow(HWND hWnd);
-    BOOL SubclassDlgItem(UINT nID, CWnd* pParent);
-    HWND UnsubclassWindow();
 
     // --- creation ---
-    BOOL CreateEx(DWORD dwExStyle, LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyle, int x, int y,
-                  int cx, int cy, HWND hWndParent, HMENU nIDorHMenu, LPVOID lpParam = nullptr);
-    BOOL Create(LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd,
-                UINT nID);
     // For an object that handles none of the messages of its window's
     // creation: the window is made first and bound after, with no creation
     // hook. bSubclass: bound as SubclassWindow binds (its handlers run from
@@ -63,9 +57,6 @@ public:
     LRESULT SendMessage(UINT msg, WPARAM wParam = 0, LPARAM lParam = 0) const {
         return ::SendMessageA(m_hWnd, msg, wParam, lParam);
     }
-    BOOL PostMessage(UINT msg, WPARAM wParam = 0, LPARAM lParam = 0) const {
-        return ::PostMessageA(m_hWnd, msg, wParam, lParam);
-    }
     LRESULT Default();  // default processing of the message being handled
 
     // --- owner drawing ---
@@ -78,7 +69,6 @@ public:
     // --- modal loop (used by dialogs) ---
     int RunModalLoop();
     void EndModalLoop(int nResult);
-    BOOL ContinueModal() const { return !m_bModalEnded; }
 
     // --- data exchange ---
     BOOL UpdateData(BOOL bSaveAndValidate = TRUE);
@@ -88,17 +78,15 @@ public:
     // The tooltip control is made when the mouse first comes over the window
     // or a child, not at once: many windows never show a tip.
     BOOL EnableToolTips(BOOL bEnable = TRUE);
+    // Hides the tip shown now; it asks for its text again when it next shows
+    // (a window that is one tool with many parts calls it on a change of part).
+    void PopToolTip();
 
     // --- window operations ---
     int GetDlgCtrlID() const { return ::GetDlgCtrlID(m_hWnd); }
     CWnd* GetDlgItem(int nID) const;
-    CWnd* GetParent() const { return FromHandle(::GetParent(m_hWnd)); }
-    CWnd* GetTopLevelParent() const;
     void GetWindowText(CString& str) const;
-    int GetWindowTextLength() const { return ::GetWindowTextLengthA(m_hWnd); }
     void SetWindowText(LPCSTR psz) { ::SetWindowTextA(m_hWnd, psz); }
-    void SetDlgItemText(int nID, LPCSTR psz) { ::SetDlgItemTextA(m_hWnd, nID, psz); }
-    int GetDlgItemText(int nID, CString& str) const;
     void GetClientRect(LPRECT r) const { ::GetClientRect(m_hWnd, r); }
     void GetWindowRect(LPRECT r) const { ::GetWindowRect(m_hWnd, r); }
     void ClientToScreen(LPPOINT p) const { ::ClientToScreen(m_hWnd, p); }
@@ -115,30 +103,12 @@ public:
     BOOL ShowWindow(int nCmdShow) { return ::ShowWindow(m_hWnd, nCmdShow); }
     BOOL IsWindowVisible() const { return ::IsWindowVisible(m_hWnd); }
     BOOL EnableWindow(BOOL bEnable = TRUE) { return ::EnableWindow(m_hWnd, bEnable); }
-    BOOL IsWindowEnabled() const { return ::IsWindowEnabled(m_hWnd); }
     void Invalidate(BOOL bErase = TRUE) { ::InvalidateRect(m_hWnd, nullptr, bErase); }
-    void InvalidateRect(LPCRECT r, BOOL bErase = TRUE) { ::InvalidateRect(m_hWnd, r, bErase); }
-    void UpdateWindow() { ::UpdateWindow(m_hWnd); }
-    BOOL RedrawWindow(LPCRECT r = nullptr, HRGN rgn = nullptr, UINT flags = RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE) {
-        return ::RedrawWindow(m_hWnd, r, rgn, flags);
-    }
     CWnd* SetFocus() { return FromHandle(::SetFocus(m_hWnd)); }
-    static CWnd* GetFocus() { return FromHandle(::GetFocus()); }
     CWnd* SetCapture() { return FromHandle(::SetCapture(m_hWnd)); }
-    static CWnd* GetCapture() { return FromHandle(::GetCapture()); }
     DWORD GetStyle() const { return static_cast<DWORD>(::GetWindowLongA(m_hWnd, GWL_STYLE)); }
-    DWORD GetExStyle() const { return static_cast<DWORD>(::GetWindowLongA(m_hWnd, GWL_EXSTYLE)); }
     BOOL ModifyStyle(DWORD dwRemove, DWORD dwAdd, UINT nFlags = 0);
-    void SetFont(HFONT hFont, BOOL bRedraw = TRUE) { SendMessage(WM_SETFONT, (WPARAM)hFont, bRedraw); }
-    HFONT GetFont() const { return (HFONT)SendMessage(WM_GETFONT); }
-    UINT_PTR SetTimer(UINT_PTR nID, UINT nElapse) { return ::SetTimer(m_hWnd, nID, nElapse, nullptr); }
-    BOOL KillTimer(UINT_PTR nID) { return ::KillTimer(m_hWnd, nID); }
-    BOOL IsChild(const CWnd* pWnd) const { return ::IsChild(m_hWnd, pWnd->m_hWnd); }
-    void CheckDlgButton(int nID, UINT nCheck) { ::CheckDlgButton(m_hWnd, nID, nCheck); }
-    UINT IsDlgButtonChecked(int nID) const { return ::IsDlgButtonChecked(m_hWnd, nID); }
-    void CheckRadioButton(int nFirst, int nLast, int nCheck) { ::CheckRadioButton(m_hWnd, nFirst, nLast, nCheck); }
     int SetScrollPos(int nBar, int nPos, BOOL bRedraw = TRUE) { return ::SetScrollPos(m_hWnd, nBar, nPos, bRedraw); }
-    int GetScrollPos(int nBar) const { return ::GetScrollPos(m_hWnd, nBar); }
     void SetScrollRange(int nBar, int nMin, int nMax, BOOL bRedraw = TRUE) {
         ::SetScrollRange(m_hWnd, nBar, nMin, nMax, bRedraw);
     }
@@ -184,14 +154,15 @@ protected:
     // not draw itself: default processing (the control's object left them).
     void OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDIS);
 
-    WNDPROC m_pfnSuper = nullptr;  // window procedure in place before ours
     bool m_bModalEnded = false;
-    bool m_bInModalLoop = false;
     int m_nModalResult = -1;
+
+private:
+    WNDPROC m_pfnSuper = nullptr;  // window procedure in place before ours
+    bool m_bInModalLoop = false;
     HWND m_hWndToolTip = nullptr;  // null until the first tip is needed
     bool m_bToolTips = false;      // EnableToolTips(TRUE) called for this window
 
-private:
     friend LRESULT CALLBACK AfxWndProc(HWND, UINT, WPARAM, LPARAM);
     friend LRESULT CALLBACK AfxCbtFilterHook(int, WPARAM, LPARAM);
     // The body of AfxWndProc: the bound object's handlers, or the window's own procedure.

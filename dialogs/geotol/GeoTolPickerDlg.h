@@ -16,11 +16,6 @@ public:
     // strFile, then shows the picker beside pTarget.
     void Open(CWnd* pTarget, const CString& strFile, int nFirstGrade);
 
-    CComboBox m_cbGrade;
-    CListBox m_lbValues;
-    CWnd* m_pTarget = nullptr;  // not owned
-    CString m_strFile;
-
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
@@ -32,4 +27,10 @@ protected:
     void OnSelChangeValues();
 
     DECLARE_MESSAGE_MAP()
+
+private:
+    CComboBox m_cbGrade;
+    CListBox m_lbValues;
+    CWnd* m_pTarget = nullptr;  // not owned
+    CString m_strFile;
 };

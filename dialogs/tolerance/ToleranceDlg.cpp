@@ -383,8 +383,7 @@ BOOL CToleranceDlg::PreTranslateMessage(MSG* pMsg) {
     if (pMsg->message == WM_MOUSEMOVE && m_grid.m_hWnd && pMsg->hwnd == m_grid.m_hWnd) {
         int nRow = -1, nCol = -1;
         if (!m_grid.CellFromPoint(CPoint(pMsg->lParam), nRow, nCol)) nRow = nCol = -1;
-        if ((nRow != m_nTipRow || nCol != m_nTipCol) && m_hWndToolTip)
-            ::SendMessageA(m_hWndToolTip, TTM_POP, 0, 0);
+        if (nRow != m_nTipRow || nCol != m_nTipCol) PopToolTip();
         m_nTipRow = nRow;
         m_nTipCol = nCol;
     }

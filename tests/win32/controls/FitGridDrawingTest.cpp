@@ -67,7 +67,7 @@ TEST(FitGridTest, SetCellOnTheSelectedCellDrawsItUnselected) {
         // The next paint shows the highlight again.
         OnUi(ui, h, [&] {
             dlg.m_grid.Invalidate();
-            dlg.m_grid.UpdateWindow();
+            ::UpdateWindow(dlg.m_grid.m_hWnd);
         });
         EXPECT_GT(CountColor(OnScreen(grid), sel, kSelBack), 100);
     });
@@ -88,7 +88,7 @@ TEST(FitGridTest, SetGridSizeWaitsForTheInvalidation) {
         EXPECT_STREQ("", SelectedText(ui, h, dlg)) << "texts emptied, (1, 1) still selected";
         OnUi(ui, h, [&] {
             dlg.m_grid.Invalidate();
-            dlg.m_grid.UpdateWindow();
+            ::UpdateWindow(dlg.m_grid.m_hWnd);
         });
         Picture after = OnScreen(grid);
         EXPECT_EQ(0, CountColor(after, red, kRed));
@@ -137,7 +137,7 @@ TEST(FitGridTest, ALaterLayoutMeasuresWithoutTheEarlierBars) {
         ASSERT_GT(rows * 15, barred.Height());
         OnUi(ui, h, [&] {
             FillGrid(dlg.m_grid, rows, cols, 15);
-            dlg.m_grid.UpdateWindow();
+            ::UpdateWindow(dlg.m_grid.m_hWnd);
         });
         EXPECT_FALSE(::GetWindowLongA(grid, GWL_STYLE) & (WS_VSCROLL | WS_HSCROLL));
     });

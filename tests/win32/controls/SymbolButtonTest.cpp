@@ -20,7 +20,7 @@ using symtest::CountBlack;
 BEGIN_MESSAGE_MAP(CSymbolTestDlg, CDialog)
     ON_MESSAGE(WM_SYMBOLPICKED, OnSymbolPicked)
     ON_BN_CLICKED(IDC_SYMBOL_TEST, OnSymbolClicked)
-    ON_BN_DOUBLECLICKED(IDC_SYMBOL_TEST, OnSymbolClicked)
+    ON_CONTROL(BN_DOUBLECLICKED, IDC_SYMBOL_TEST, OnSymbolClicked)
 END_MESSAGE_MAP()
 
 namespace {
@@ -39,10 +39,15 @@ void RunSymbolDialog(CSymbolTestDlg& dlg, const std::function<void(UiDriver&, HW
     });
 }
 
-void AddBoth(CSymbolButton& b) {
-    b.AddSymbol(IDB_SYMBOL_WIDE);
-    b.AddSymbol(IDB_SYMBOL_SQUARE);
+// The two test pictures, with the button's default cells and face unless the test says otherwise.
+kelvora::SymbolSet BothSymbols() {
+    kelvora::SymbolSet set;
+    set.buttonId = IDC_SYMBOL_TEST;
+    set.symbols = {IDB_SYMBOL_WIDE, IDB_SYMBOL_SQUARE};
+    return set;
 }
+
+void AddBoth(CSymbolButton& b) { b.Fill(BothSymbols()); }
 
 // The drawing of one button, a letter per event: P = WM_PAINT and E =
 // WM_ERASEBKGND at the button; its drawing requests at the dialog: D = the
@@ -129,9 +134,10 @@ TEST(SymbolButtonTest, FaceShowsCentredPictureMarkerAndFrames) {
     } cases[] = {{"raised with marker", FALSE, TRUE}, {"flat with marker", TRUE, TRUE}, {"flat, no marker", TRUE, FALSE}};
     for (const Case& c : cases) {
         CSymbolTestDlg dlg([&](CSymbolButton& b) {
-            b.SetFlat(c.flat);
-            b.SetDropMarker(c.marker);
-            AddBoth(b);
+            kelvora::SymbolSet set = BothSymbols();
+            set.flat = c.flat != FALSE;
+            set.dropMarker = c.marker != FALSE;
+            b.Fill(set);
             b.SetCurSel(0);
         });
         RunSymbolDialog(dlg, [&](UiDriver&, HWND, HWND button) {
@@ -319,8 +325,10 @@ TEST(SymbolButtonTest, PaletteOpensAgainstTheScreenEdges) {
     };
     for (const Case& c : cases) {
         CSymbolTestDlg dlg([&](CSymbolButton& b) {
-            b.SetArrangement(c.columns, 2);
-            for (int i = 0; i < c.count; ++i) b.AddSymbol(IDB_SYMBOL_WIDE);
+            kelvora::SymbolSet set;
+            set.arrangement.Set(c.columns, 2);
+            set.symbols.assign(static_cast<size_t>(c.count), IDB_SYMBOL_WIDE);
+            b.Fill(set);
             b.SetCurSel(0);
         });
         RECT button = {}, palette = {};
@@ -348,8 +356,7 @@ TEST(SymbolButtonTest, PaletteOpensAgainstTheScreenEdges) {
 
 TEST(SymbolButtonTest, EveryRunOfTheSameDialogOpensItsPaletteAndTheDialogSeesTheClicks) {
     CSymbolTestDlg dlg([](CSymbolButton& b) {
-        b.AddSymbol(IDB_SYMBOL_WIDE);
-        b.AddSymbol(IDB_SYMBOL_SQUARE);
+        AddBoth(b);
         b.SetCurSel(1);
     });
     for (int run = 0; run < 2; ++run) {
@@ -386,6 +393,19 @@ BOOL CALLBACK CountToolTip(HWND h, LPARAM p) {
     return TRUE;
 }
 
+// The children of a top-level window that are cells of the button and bound.
+struct BoundCells {
+    const CSymbolButton* button;
+    int cells;
+};
+
+BOOL CALLBACK CountBoundCells(HWND top, LPARAM p) {
+    auto* found = reinterpret_cast<BoundCells*>(p);
+    for (HWND c = ::GetWindow(top, GW_CHILD); c; c = ::GetWindow(c, GW_HWNDNEXT))
+        if (found->button->FindItemByWindow(c) >= 0 && CWnd::FromHandlePermanent(c)) ++found->cells;
+    return TRUE;
+}
+
 int ToolTipsOwnedBy(HWND owner) {
     ToolTipCount count{owner, 0};
     ::EnumThreadWindows(::GetWindowThreadProcessId(owner, nullptr), CountToolTip, reinterpret_cast<LPARAM>(&count));
@@ -399,13 +419,11 @@ int ToolTipsOwnedBy(HWND owner) {
 // reusing a handle is never taken for a cell. The tooltip control comes with
 // the first mouse over the palette, not with the palette.
 TEST(SymbolButtonTest, CellsAreBoundUnsubclassedAndLetGoWithThePalette) {
-    bool boundAtCreation = true;
+    BoundCells bound = {nullptr, 0};
     CSymbolTestDlg dlg([&](CSymbolButton& b) {
         AddBoth(b);
-        for (int i = 0; i < b.GetSymbolCount(); ++i) {
-            CButton& cell = b.GetItem(i)->btnCell;
-            boundAtCreation &= cell.m_hWnd && CWnd::FromHandlePermanent(cell.m_hWnd) == &cell;
-        }
+        bound.button = &b;  // counted on the UI thread, whose bindings they are
+        ::EnumThreadWindows(::GetCurrentThreadId(), CountBoundCells, reinterpret_cast<LPARAM>(&bound));
     });
     std::vector<HWND> cells;
     bool ownProcedures = true;
@@ -424,7 +442,7 @@ TEST(SymbolButtonTest, CellsAreBoundUnsubclassedAndLetGoWithThePalette) {
         tipsAfterHover = ToolTipsOwnedBy(palette);
         ui.Key(VK_ESCAPE);
     });
-    EXPECT_TRUE(boundAtCreation);
+    EXPECT_EQ(2, bound.cells) << "cells bound at creation";
     EXPECT_TRUE(ownProcedures) << "a cell was subclassed";
     EXPECT_EQ(0, tipsBeforeHover);
     EXPECT_EQ(1, tipsAfterHover);
@@ -432,6 +450,6 @@ TEST(SymbolButtonTest, CellsAreBoundUnsubclassedAndLetGoWithThePalette) {
     for (int i = 0; i < 2; ++i) {
         EXPECT_FALSE(::IsWindow(cells[i]));
         EXPECT_EQ(nullptr, CWnd::FromHandlePermanent(cells[i])) << i;
-        EXPECT_EQ(nullptr, dlg.m_btnSymbol.GetItem(i)->btnCell.m_hWnd) << i;
+        EXPECT_EQ(-1, dlg.m_btnSymbol.FindItemByWindow(cells[i])) << i;
     }
 }

@@ -28,7 +28,7 @@ public:
 protected:
     BOOL OnInitDialog() override {
         CDialog::OnInitDialog();
-        m_btnSymbol.SubclassDlgItem(IDC_SYMBOL_TEST, this);
+        m_btnSymbol.SubclassWindow(::GetDlgItem(m_hWnd, IDC_SYMBOL_TEST));
         m_setup(m_btnSymbol);
         return TRUE;
     }

@@ -44,12 +44,15 @@ public:
     int m_nChanges = 0;
 
 protected:
-    void OnChange() { ++m_nChanges; }
+    BOOL OnChange() {
+        ++m_nChanges;
+        return TRUE;
+    }
     DECLARE_MESSAGE_MAP()
 };
 
 BEGIN_MESSAGE_MAP(CCountingEdit, CEdit)
-    ON_CONTROL_REFLECT(EN_CHANGE, OnChange)
+    ON_CONTROL_REFLECT_EX(EN_CHANGE, OnChange)
 END_MESSAGE_MAP()
 
 class CReflectDlg : public CDialog {
@@ -106,75 +109,4 @@ TEST(DataExchangeTest, ReflectedChangeHandlerRunsForTypingOnly) {
     });
     EXPECT_EQ(0, dlg.m_nChangesDuringExchange);
     EXPECT_EQ(1, dlg.m_edit.m_nChanges);
-}
-
-namespace {
-
-class CRadioDlg : public CDialog {
-public:
-    CRadioDlg() : CDialog(IDD_TEST_RADIO) {}
-    int m_nChoice = -1;
-
-protected:
-    void DoDataExchange(CDataExchange* pDX) override { DDX_Radio(pDX, IDC_TEST_RADIO1, m_nChoice); }
-};
-
-class CNumberDlg : public CDialog {
-public:
-    CNumberDlg() : CDialog(IDD_TEST_NUMBER) {}
-    double m_dValue = 0;
-
-protected:
-    void DoDataExchange(CDataExchange* pDX) override {
-        DDX_Text(pDX, IDC_TEST_EDIT, m_dValue);
-        DDV_MinMaxDouble(pDX, m_dValue, 0, 10);
-    }
-};
-
-}  // namespace
-
-TEST(DataExchangeTest, RadioIndexCountsTheGroupsRadioButtonsOnly) {
-    // The group: radio 甲 with its value field, radio 乙, radio 丙; the OK button starts the next group.
-    CRadioDlg dlg;
-    ASSERT_TRUE(dlg.Create(IDD_TEST_RADIO));
-    HWND h = dlg.m_hWnd;
-    for (int choice : {0, 1, 2}) {
-        dlg.m_nChoice = choice;
-        dlg.UpdateData(FALSE);
-        EXPECT_EQ(choice == 0, ::IsDlgButtonChecked(h, IDC_TEST_RADIO1) == BST_CHECKED) << choice;
-        EXPECT_EQ(choice == 1, ::IsDlgButtonChecked(h, IDC_TEST_RADIO2) == BST_CHECKED) << choice;
-        EXPECT_EQ(choice == 2, ::IsDlgButtonChecked(h, IDC_TEST_RADIO3) == BST_CHECKED) << choice;
-    }
-    const int buttons[] = {IDC_TEST_RADIO1, IDC_TEST_RADIO2, IDC_TEST_RADIO3};
-    for (int i = 0; i < 3; ++i) {
-        ::CheckRadioButton(h, IDC_TEST_RADIO1, IDC_TEST_RADIO3, buttons[i]);
-        dlg.m_nChoice = -5;
-        ASSERT_TRUE(dlg.UpdateData(TRUE));
-        EXPECT_EQ(i, dlg.m_nChoice);
-    }
-    dlg.DestroyWindow();
-    kvtest::ActivateHost();
-}
-
-TEST(DataExchangeTest, NumberFieldRefusesWhatIsNoNumber) {
-    // A refused entry keeps the dialog open with a message; a number then closes it.
-    CNumberDlg dlg;
-    std::vector<std::string> refused;
-    kvtest::RunTestDialog(dlg, "测试数字", [&](UiDriver& ui, HWND h) {
-        HWND edit = UiDriver::Item(h, IDC_TEST_EDIT);
-        for (const char* text : {"nan", "inf", "0x5", "5 5"}) {
-            ::SetWindowTextA(edit, text);
-            ui.Click(UiDriver::Item(h, IDOK));
-            HWND box = ui.WaitForDialog("工程标注", 3000);
-            if (box) {
-                refused.push_back(text);
-                ui.Key(VK_RETURN);
-                ui.WaitGone(box);
-            }
-        }
-        ::SetWindowTextA(edit, " 2.5 ");
-        ui.Click(UiDriver::Item(h, IDOK));
-    });
-    EXPECT_EQ((std::vector<std::string>{"nan", "inf", "0x5", "5 5"}), refused);
-    EXPECT_EQ(2.5, dlg.m_dValue);
 }

@@ -13,12 +13,15 @@ public:
     int m_nChanges = 0;
 
 protected:
-    void OnChange() { ++m_nChanges; }
+    BOOL OnChange() {
+        ++m_nChanges;
+        return TRUE;  // the dialog's handler does not run
+    }
     DECLARE_MESSAGE_MAP()
 };
 
 BEGIN_MESSAGE_MAP(CTakingEdit, CEdit)
-    ON_CONTROL_REFLECT(EN_CHANGE, OnChange)
+    ON_CONTROL_REFLECT_EX(EN_CHANGE, OnChange)
 END_MESSAGE_MAP()
 
 class CSharingEdit : public CEdit {
@@ -53,9 +56,9 @@ public:
 protected:
     BOOL OnInitDialog() override {
         CDialog::OnInitDialog();
-        m_edit.SubclassDlgItem(IDC_TEST_EDIT, this);
-        m_button.SubclassDlgItem(IDOK, this);
-        m_button.SetButtonStyle(BS_OWNERDRAW);
+        m_edit.SubclassWindow(::GetDlgItem(m_hWnd, IDC_TEST_EDIT));
+        m_button.SubclassWindow(::GetDlgItem(m_hWnd, IDOK));
+        m_button.SendMessage(BM_SETSTYLE, BS_OWNERDRAW, TRUE);
         return TRUE;
     }
     void OnChange() { ++m_nChanges; }
@@ -95,7 +98,8 @@ public:
 protected:
     BOOL OnInitDialog() override {
         CDialog::OnInitDialog();
-        m_list.Create(WS_VISIBLE | LBS_OWNERDRAWVARIABLE | LBS_HASSTRINGS, CRect(5, 30, 150, 90), this, kListId);
+        m_list.CreateThenBind(0, "LISTBOX", "", WS_CHILD | WS_VISIBLE | LBS_OWNERDRAWVARIABLE | LBS_HASSTRINGS,
+                              CRect(5, 30, 150, 90), m_hWnd, reinterpret_cast<HMENU>(kListId), TRUE);
         m_list.AddString("1");
         m_list.AddString("2");
         return TRUE;

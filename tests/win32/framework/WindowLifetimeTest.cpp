@@ -30,16 +30,16 @@ protected:
     void OnEditFocusLost() {
         if (g_memberGone) ++g_callsOnGoneMembers;
     }
-    void OnSetFocus(CWnd*) {
+    LRESULT OnSetFocus(WPARAM, LPARAM) {
         if (g_memberGone) ++g_callsOnGoneMembers;
-        Default();
+        return Default();
     }
     DECLARE_MESSAGE_MAP()
 };
 
 BEGIN_MESSAGE_MAP(CFocusDlg, CDialog)
-    ON_EN_KILLFOCUS(IDC_TEST_EDIT, OnEditFocusLost)
-    ON_WM_SETFOCUS()
+    ON_CONTROL(EN_KILLFOCUS, IDC_TEST_EDIT, OnEditFocusLost)
+    ON_MESSAGE(WM_SETFOCUS, OnSetFocus)
 END_MESSAGE_MAP()
 
 // Creates a window of its own inside the first creation it sees, as an input method does.
@@ -57,14 +57,17 @@ LRESULT CALLBACK MakeStrayWindow(int code, WPARAM wParam, LPARAM lParam) {
 WNDPROC g_below = nullptr;
 LRESULT CALLBACK SubclasserOnTop(HWND h, UINT m, WPARAM w, LPARAM l) { return ::CallWindowProcA(g_below, h, m, w, l); }
 
-class CThrowingWnd : public CWnd {
+class CThrowingCreateDlg : public CDialog {
+public:
+    CThrowingCreateDlg() : CDialog(IDD_TEST_NOTIFY) {}
+
 protected:
-    int OnCreate(LPCREATESTRUCT) { throw std::runtime_error("no window today"); }
+    LRESULT OnCreate(WPARAM, LPARAM) { throw std::runtime_error("no window today"); }
     DECLARE_MESSAGE_MAP()
 };
 
-BEGIN_MESSAGE_MAP(CThrowingWnd, CWnd)
-    ON_WM_CREATE()
+BEGIN_MESSAGE_MAP(CThrowingCreateDlg, CDialog)
+    ON_MESSAGE(WM_CREATE, OnCreate)
 END_MESSAGE_MAP()
 
 class CThrowingDlg : public CDialog {
@@ -93,23 +96,25 @@ TEST(WindowLifetimeTest, ObjectGoingWithItsWindowOpenRunsNoHandlerOnItsRemains) 
 
 TEST(WindowLifetimeTest, CreationBindsTheWindowCreatedNotOneMadeOnTheWay) {
     g_stray = nullptr;
-    CWnd wnd;
-    AfxHookWindowCreate(&wnd);  // the framework's hook first, so the stray maker runs before it
+    CDialog dlg(IDD_TEST_NOTIFY);
+    // The framework's hook first (serving no window yet), so that the stray
+    // maker runs before it when the dialog is created.
+    AfxHookWindowCreate(nullptr);
     HHOOK hook = ::SetWindowsHookExA(WH_CBT, MakeStrayWindow, nullptr, ::GetCurrentThreadId());
-    BOOL created = wnd.CreateEx(0, AfxRegisterWndClass(0), "own", WS_POPUP, 0, 0, 20, 20, kvtest::HostWindow(),
-                                nullptr);
+    BOOL created = dlg.Create(IDD_TEST_NOTIFY, CWnd::FromHandle(kvtest::HostWindow()));
     ::UnhookWindowsHookEx(hook);
     AfxUnhookWindowCreate();
     ASSERT_TRUE(g_stray);
     EXPECT_TRUE(created);
-    EXPECT_NE(g_stray, wnd.m_hWnd);
-    EXPECT_TRUE(::IsWindow(wnd.m_hWnd));
+    EXPECT_NE(g_stray, dlg.m_hWnd);
+    EXPECT_TRUE(::IsWindow(dlg.m_hWnd));
     EXPECT_EQ(nullptr, CWnd::FromHandlePermanent(g_stray));
     EXPECT_NE(reinterpret_cast<LONG_PTR>(&AfxWndProc), ::GetWindowLongPtrA(g_stray, GWLP_WNDPROC))
         << "the stray window was subclassed";
     ::DestroyWindow(g_stray);
-    wnd.DestroyWindow();
-    EXPECT_EQ(nullptr, wnd.m_hWnd);
+    dlg.DestroyWindow();
+    EXPECT_EQ(nullptr, dlg.m_hWnd);
+    kvtest::ActivateHost();
 }
 
 TEST(WindowLifetimeTest, CreatedThenBoundIsBoundOnlyToTheWindowItMade) {
@@ -154,12 +159,9 @@ TEST(WindowLifetimeTest, WindowLeftByItsObjectKeepsItsOwnProcedure) {
     struct Case {
         const char* name;
         bool subclassedOnTop;  // by someone else, after the object
-        bool byUnsubclass;
     } cases[] = {
-        {"detached", false, false},
-        {"unsubclassed", false, true},
-        {"detached under another subclasser", true, false},
-        {"unsubclassed under another subclasser", true, true},
+        {"detached", false},
+        {"detached under another subclasser", true},
     };
     for (const Case& c : cases) {
         HWND h = ::CreateWindowExA(0, "EDIT", "", WS_POPUP, 0, 0, 50, 20, nullptr, nullptr, nullptr, nullptr);
@@ -168,7 +170,7 @@ TEST(WindowLifetimeTest, WindowLeftByItsObjectKeepsItsOwnProcedure) {
         if (c.subclassedOnTop)
             g_below = reinterpret_cast<WNDPROC>(
                 ::SetWindowLongPtrA(h, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&SubclasserOnTop)));
-        EXPECT_EQ(h, c.byUnsubclass ? edit.UnsubclassWindow() : edit.Detach()) << c.name;
+        EXPECT_EQ(h, edit.Detach()) << c.name;
         EXPECT_EQ(nullptr, CWnd::FromHandlePermanent(h)) << c.name;
         ::SendMessageA(h, EM_LIMITTEXT, 5, 0);
         EXPECT_EQ(5, ::SendMessageA(h, EM_GETLIMITTEXT, 0, 0)) << c.name << ": the edit's own procedure answers";
@@ -200,9 +202,9 @@ TEST(WindowLifetimeTest, ModelessDialogGetsExactlyTheParentGiven) {
 }
 
 TEST(WindowLifetimeTest, HandlerThatThrowsFailsTheCreation) {
-    CThrowingWnd wnd;
-    EXPECT_FALSE(wnd.CreateEx(0, AfxRegisterWndClass(0), "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr));
-    EXPECT_EQ(nullptr, wnd.m_hWnd);
+    CThrowingCreateDlg creating;
+    EXPECT_FALSE(creating.Create(IDD_TEST_NOTIFY));
+    EXPECT_EQ(nullptr, creating.m_hWnd);
 
     CThrowingDlg modeless;
     EXPECT_FALSE(modeless.Create(IDD_TEST_NOTIFY));
