@@ -21,7 +21,8 @@ CString ItemText(HWND dialog, int id) {
 int Selection(HWND dialog, int id) { return static_cast<int>(::SendDlgItemMessageA(dialog, id, CB_GETCURSEL, 0, 0)); }
 
 void DrawPreview(HWND dialog, const DRAWITEMSTRUCT& dis) {
-    rough::PreviewModel m;
+    rough::RoughFields m;
+    m.symbol = 1;  // the symbol the dialog opens with
     m.value1 = rough::CollectValue(ItemText(dialog, IDC_ROUGH_VALUE1), Selection(dialog, IDC_ROUGH_PARAM1), "");
     m.value2 = rough::CollectValue(ItemText(dialog, IDC_ROUGH_VALUE2), Selection(dialog, IDC_ROUGH_PARAM2), "");
     m.extra = rough::CollectExtra(ItemText(dialog, IDC_ROUGH_EXTRA_VALUE), Selection(dialog, IDC_ROUGH_EXTRA_KIND),

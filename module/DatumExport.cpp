@@ -1,5 +1,11 @@
 // Datum symbol: the dialog starts from its defaults.
 #include "dialogs/datum/DatumDlg.h"
+#include "module/DialogSetUp.h"
 #include "module/ExportProtocol.h"
 
-extern "C" char* CallBenchMarkDlg() { return kelvora::RunDialogForCode(&CBenchMarkDlg::m_strCode); }
+void kelvora::SetUpPlainOpening(CBenchMarkDlg&) {}
+
+extern "C" char* CallBenchMarkDlg() {
+    return kelvora::RunDialogForCode(&CBenchMarkDlg::m_strCode,
+                                     [](CBenchMarkDlg& dialog) { kelvora::SetUpPlainOpening(dialog); });
+}

@@ -9,30 +9,19 @@
 #include "dialogs/rough/RoughDlg.h"
 #include "dialogs/tolerance/ToleranceDlg.h"
 #include "dialogs/welding/WeldingDlg.h"
-#include "module/DataDir.h"
+#include "module/DialogSetUp.h"
 #include "module/ExportProtocol.h"
 
 namespace {
 
-// Each dialog as its plain opener sets it up (the default data directory,
-// the tolerance code form), with the stored code in its code member.
-void Prepare(CBenchMarkDlg&) {}
-void Prepare(CRoughSignDlg&) {}
-void Prepare(CWeldingDlg&) {}
-void Prepare(CShapePositionDlg& dialog) { dialog.SetDataDir(GetOrmiskDataDir()); }
-void Prepare(CToleranceDlg& dialog) {
-    dialog.m_nMode = 0;
-    dialog.SetDataDir(GetOrmiskDataDir());
-}
-
-// Runs Dialog for the stored code; with `read`, filled from the code's
-// fields when the reader takes them. The heap copy of the code member after
-// OK, null after cancel.
+// Runs Dialog as its plain opener sets it up, with the stored code in its
+// code member; with `read`, filled from the code's fields when the reader
+// takes them. The heap copy of the code member after OK, null after cancel.
 template <class Dialog, class Fields>
 char* RunWithCode(CString Dialog::*member, const CString& code,
                   codes::ReadResult (*read)(const CString&, Fields&) = nullptr) {
     return kelvora::RunDialogForCode(member, [&](Dialog& dialog) {
-        Prepare(dialog);
+        kelvora::SetUpPlainOpening(dialog);
         dialog.*member = code;
         Fields fields;
         if (read && read(code, fields) == codes::ReadResult::Ok) dialog.SetFields(fields);

@@ -3,11 +3,14 @@
 // that of "lunet.txt".
 #include "dialogs/geotol/GeoTolDlg.h"
 #include "module/DataDir.h"
+#include "module/DialogSetUp.h"
 #include "module/ExportProtocol.h"
+
+void kelvora::SetUpPlainOpening(CShapePositionDlg& dialog) { dialog.SetDataDir(GetOrmiskDataDir()); }
 
 extern "C" char* CallShapePositionDlg() {
     return kelvora::RunDialogForCode(&CShapePositionDlg::m_strResult,
-                                     [](CShapePositionDlg& dialog) { dialog.SetDataDir(GetOrmiskDataDir()); });
+                                     [](CShapePositionDlg& dialog) { kelvora::SetUpPlainOpening(dialog); });
 }
 
 extern "C" char* CallShapePositionDlgForLunet() {

@@ -1,5 +1,11 @@
 // Welding symbol: the dialog starts from its defaults.
 #include "dialogs/welding/WeldingDlg.h"
+#include "module/DialogSetUp.h"
 #include "module/ExportProtocol.h"
 
-extern "C" char* CallWeldingDlg() { return kelvora::RunDialogForCode(&CWeldingDlg::m_strCode); }
+void kelvora::SetUpPlainOpening(CWeldingDlg&) {}
+
+extern "C" char* CallWeldingDlg() {
+    return kelvora::RunDialogForCode(&CWeldingDlg::m_strCode,
+                                     [](CWeldingDlg& dialog) { kelvora::SetUpPlainOpening(dialog); });
+}

@@ -7,19 +7,13 @@ BEGIN_MESSAGE_MAP(CBenchMarkDlg, CDialog)
     ON_MESSAGE(WM_SYMBOLPICKED, OnSymbolPicked)
 END_MESSAGE_MAP()
 
-CBenchMarkDlg::CBenchMarkDlg() : CDialog(IDD_BENCHMARK), m_strCode("{B0*A*}"), m_strLetter("A"), m_nType(0) {}
-
-void CBenchMarkDlg::SetFields(const datum::DatumFields& fields) {
-    m_nType = fields.type;
-    m_strLetter = fields.letter;
-    m_strSize = fields.size;
-}
+CBenchMarkDlg::CBenchMarkDlg() : CDialog(IDD_BENCHMARK), m_strCode("{B0*A*}") { m_fields.letter = "A"; }
 
 void CBenchMarkDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_Control(pDX, IDC_BENCHMARK_SIZE, m_editSize);
     DDX_Control(pDX, IDC_BENCHMARK_SIZE_LABEL, m_stcSizeLabel);
     DDX_Control(pDX, IDC_BENCHMARK_TYPE, m_btnType);
-    DDX_CBString(pDX, IDC_BENCHMARK_LETTER, m_strLetter);
+    DDX_CBString(pDX, IDC_BENCHMARK_LETTER, m_fields.letter);
 }
 
 BOOL CBenchMarkDlg::OnInitDialog() {
@@ -31,8 +25,8 @@ BOOL CBenchMarkDlg::OnInitDialog() {
 
 void CBenchMarkDlg::UpdateControls() {
     UpdateData(FALSE);
-    m_btnType.SetCurSel(m_nType);
-    m_editSize.SetWindowText(m_strSize);
+    m_btnType.SetCurSel(m_fields.type);
+    m_editSize.SetWindowText(m_fields.size);
     OnSymbolPicked(0, 0);
 }
 
@@ -46,8 +40,8 @@ LRESULT CBenchMarkDlg::OnSymbolPicked(WPARAM, LPARAM) {
 
 BOOL CBenchMarkDlg::ValidateInput() {
     if (!UpdateData(TRUE)) return FALSE;
-    m_nType = m_btnType.GetCurSel();
-    switch (datum::CheckLetter(m_strLetter)) {
+    m_fields.type = m_btnType.GetCurSel();
+    switch (datum::CheckLetter(m_fields.letter)) {
     case datum::LetterCheck::Empty:
         AfxMessageBox("请输入基准代号!", MB_OK);
         return FALSE;
@@ -57,16 +51,12 @@ BOOL CBenchMarkDlg::ValidateInput() {
     case datum::LetterCheck::Ok:
         break;
     }
-    m_editSize.GetWindowText(m_strSize);
+    m_editSize.GetWindowText(m_fields.size);
     return TRUE;
 }
 
 void CBenchMarkDlg::OnOK() {
     if (!UpdateData(TRUE) || !ValidateInput()) return;
-    datum::DatumFields fields;
-    fields.type = m_nType;
-    fields.letter = m_strLetter;
-    fields.size = m_strSize;
-    m_strCode = datum::FormatCode(fields);
+    m_strCode = datum::FormatCode(m_fields);
     EndDialog(IDOK);
 }

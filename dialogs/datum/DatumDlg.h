@@ -11,7 +11,7 @@ public:
     CBenchMarkDlg();
 
     // Opens with these fields instead of the defaults (before the run).
-    void SetFields(const datum::DatumFields& fields);
+    void SetFields(const datum::DatumFields& fields) { m_fields = fields; }
 
     CString m_strCode;  // set by a re-edit before the run, written on OK
 
@@ -30,7 +30,5 @@ private:
     CEdit m_editSize;
     CStatic m_stcSizeLabel;
     CSymbolButton m_btnType;
-    CString m_strLetter;
-    int m_nType;
-    CString m_strSize;
+    datum::DatumFields m_fields;  // what the dialog shows; OK writes them as the code
 };

@@ -46,6 +46,7 @@ struct GeoTolFields {
     int modifier = 0;
     int material = 0;
     DatumReference datums[3];
+    CString explain;  // the dialog's hidden explanation box; not in the code
 };
 
 // "{S<K><N>*#*[P<s>]*<value>*[A<a>]*[M<m>]*#*<datum>*[M<m>]*#*...}": "{S" +

@@ -21,20 +21,6 @@ void CShapePositionDlg::SetDataDir(const CString& strDataDir) {
     m_strDatDir = strDataDir + "Dat\\";
 }
 
-void CShapePositionDlg::SetFields(const geotol::GeoTolFields& fields) {
-    m_nSymbol = fields.characteristic;
-    m_nPrefix = fields.prefix;
-    m_strValue = fields.value;
-    m_nModifier = fields.modifier;
-    m_nMaterial = fields.material;
-    m_strDatum1 = fields.datums[0].letter;
-    m_strDatum2 = fields.datums[1].letter;
-    m_strDatum3 = fields.datums[2].letter;
-    m_nDatumMat1 = fields.datums[0].material;
-    m_nDatumMat2 = fields.datums[1].material;
-    m_nDatumMat3 = fields.datums[2].material;
-}
-
 void CShapePositionDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_Control(pDX, IDC_SHAPE_VALUE, m_editValue);
     DDX_Control(pDX, IDC_SHAPE_BROWSE, m_btnBrowse);
@@ -45,11 +31,11 @@ void CShapePositionDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_Control(pDX, IDC_SHAPE_DATUM_MAT3, m_btnDatumMat3);
     DDX_Control(pDX, IDC_SHAPE_DATUM_MAT2, m_btnDatumMat2);
     DDX_Control(pDX, IDC_SHAPE_DATUM_MAT1, m_btnDatumMat1);
-    DDX_Text(pDX, IDC_SHAPE_DATUM1, m_strDatum1);
-    DDX_Text(pDX, IDC_SHAPE_DATUM2, m_strDatum2);
-    DDX_Text(pDX, IDC_SHAPE_DATUM3, m_strDatum3);
-    DDX_Text(pDX, IDC_SHAPE_VALUE, m_strValue);
-    DDX_CBString(pDX, IDC_SHAPE_EXPLAIN, m_strExplain);
+    DDX_Text(pDX, IDC_SHAPE_DATUM1, m_fields.datums[0].letter);
+    DDX_Text(pDX, IDC_SHAPE_DATUM2, m_fields.datums[1].letter);
+    DDX_Text(pDX, IDC_SHAPE_DATUM3, m_fields.datums[2].letter);
+    DDX_Text(pDX, IDC_SHAPE_VALUE, m_fields.value);
+    DDX_CBString(pDX, IDC_SHAPE_EXPLAIN, m_fields.explain);
 }
 
 BOOL CShapePositionDlg::OnInitDialog() {
@@ -60,14 +46,14 @@ BOOL CShapePositionDlg::OnInitDialog() {
             if (set.buttonId == button->GetDlgCtrlID()) button->Fill(set);
 
     UpdateData(FALSE);
-    m_btnDatumMat1.SetCurSel(m_nDatumMat1);
-    m_btnDatumMat2.SetCurSel(m_nDatumMat2);
-    m_btnDatumMat3.SetCurSel(m_nDatumMat3);
-    m_btnMaterial.SetCurSel(m_nMaterial);
-    m_btnModifier.SetCurSel(m_nModifier);
-    m_btnSymbol.SetCurSel(m_nSymbol);
-    m_btnPrefix.SetCurSel(m_nPrefix);
-    LayoutValueField(m_nSymbol);
+    m_btnDatumMat1.SetCurSel(m_fields.datums[0].material);
+    m_btnDatumMat2.SetCurSel(m_fields.datums[1].material);
+    m_btnDatumMat3.SetCurSel(m_fields.datums[2].material);
+    m_btnMaterial.SetCurSel(m_fields.material);
+    m_btnModifier.SetCurSel(m_fields.modifier);
+    m_btnSymbol.SetCurSel(m_fields.characteristic);
+    m_btnPrefix.SetCurSel(m_fields.prefix);
+    LayoutValueField(m_fields.characteristic);
     return TRUE;
 }
 
@@ -118,23 +104,13 @@ void CShapePositionDlg::PostNcDestroy() {
 
 void CShapePositionDlg::OnOK() {
     if (!UpdateData(TRUE)) return;
-    m_nSymbol = m_btnSymbol.GetCurSel();
-    m_nPrefix = m_btnPrefix.GetCurSel();
-    m_nModifier = m_btnModifier.GetCurSel();
-    m_nMaterial = m_btnMaterial.GetCurSel();
-    m_nDatumMat1 = m_btnDatumMat1.GetCurSel();
-    m_nDatumMat2 = m_btnDatumMat2.GetCurSel();
-    m_nDatumMat3 = m_btnDatumMat3.GetCurSel();
-
-    geotol::GeoTolFields fields;
-    fields.characteristic = m_nSymbol;
-    fields.prefix = m_nPrefix;
-    fields.value = m_strValue;
-    fields.modifier = m_nModifier;
-    fields.material = m_nMaterial;
-    fields.datums[0] = {m_strDatum1, m_nDatumMat1};
-    fields.datums[1] = {m_strDatum2, m_nDatumMat2};
-    fields.datums[2] = {m_strDatum3, m_nDatumMat3};
-    m_strResult = geotol::FormatCode(fields);
+    m_fields.characteristic = m_btnSymbol.GetCurSel();
+    m_fields.prefix = m_btnPrefix.GetCurSel();
+    m_fields.modifier = m_btnModifier.GetCurSel();
+    m_fields.material = m_btnMaterial.GetCurSel();
+    m_fields.datums[0].material = m_btnDatumMat1.GetCurSel();
+    m_fields.datums[1].material = m_btnDatumMat2.GetCurSel();
+    m_fields.datums[2].material = m_btnDatumMat3.GetCurSel();
+    m_strResult = geotol::FormatCode(m_fields);
     CDialog::OnOK();
 }

@@ -20,7 +20,7 @@ public:
     // the data directory discovery gives it (ends in a backslash, or empty).
     void SetDataDir(const CString& strDataDir);
     // Opens with the frame of a code instead of an empty one (before the run).
-    void SetFields(const geotol::GeoTolFields& fields);
+    void SetFields(const geotol::GeoTolFields& fields) { m_fields = fields; }
 
     CString m_strResult;  // set by a re-edit before the run, rebuilt on OK
 
@@ -49,18 +49,7 @@ private:
     CSymbolButton m_btnDatumMat3;
     CSymbolButton m_btnDatumMat2;
     CSymbolButton m_btnDatumMat1;
-    CString m_strDatum1;
-    CString m_strDatum2;
-    CString m_strDatum3;
-    CString m_strValue;
-    CString m_strExplain;  // exchanged with the hidden combo box; not part of the code
-    CString m_strDatDir;   // directory of the value tables, ends in a backslash
-    int m_nSymbol = 0;
-    int m_nPrefix = 0;
-    int m_nModifier = 0;
-    int m_nMaterial = 0;
-    int m_nDatumMat1 = 0;
-    int m_nDatumMat2 = 0;
-    int m_nDatumMat3 = 0;
+    geotol::GeoTolFields m_fields;  // the frame shown; OK writes it as the code
+    CString m_strDatDir;            // directory of the value tables, ends in a backslash
     CToleranceValueDlg* m_pValueDlg = nullptr;  // created on the first "...", owned
 };

@@ -51,14 +51,19 @@ SplitExtra SplitStoredExtra(const CString& stored);
 const char* ParamSection(int param);
 const char* ExtraSection(int kind);
 
-// The code's fields. symbol: 0 any production method, 1 material removal
-// required, 2 material removal not permitted. A value is as the code carries
-// it: empty, or a positive number text, unprefixed for Ra and prefixed "Ry"
-// or "Rz" (a prefix alone when its box held no positive number);
-// SplitStoredValue splits it into parameter and number.
+// The dialog's fields; the code carries the symbol and the two values.
+// symbol: 0 any production method, 1 material removal required, 2 material
+// removal not permitted. A value is as the code carries it: empty, or a
+// positive number text, unprefixed for Ra and prefixed "Ry" or "Rz" (a prefix
+// alone when its box held no positive number); SplitStoredValue splits it
+// into parameter and number. The rest is shown and previewed only.
 struct RoughFields {
     int symbol = 0;
     CString value1, value2;
+    int lay = 0;              // lay mark index
+    CString allowance;        // left of the vertex
+    CString treatment;        // above the bar
+    CString sampling, extra;  // under the bar: "sampling(extra)"
 };
 
 CString FormatCode(const RoughFields& fields);

@@ -32,15 +32,12 @@ const char* const kStandardValues2[] = {"0.8", "1.6", "3.2", "6.3", "12.5", "25"
 }  // namespace
 
 CRoughSignDlg::CRoughSignDlg(CWnd* pParent)
-    : CDialog(IDD_ROUGHSIGN, pParent), m_strCode("{R0*}"), m_nSymbol(1), m_nLay(0), m_strValue1("Ra3.2") {}
+    : CDialog(IDD_ROUGHSIGN, pParent), m_strCode("{R0*}") {
+    m_fields.symbol = 1;
+    m_fields.value1 = "Ra3.2";
+}
 
 CRoughSignDlg::~CRoughSignDlg() = default;
-
-void CRoughSignDlg::SetFields(const rough::RoughFields& fields) {
-    m_nSymbol = fields.symbol;
-    m_strValue1 = fields.value1;
-    m_strValue2 = fields.value2;
-}
 
 void CRoughSignDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_Control(pDX, IDC_ROUGH_LEVEL, m_cbLevel);
@@ -52,9 +49,9 @@ void CRoughSignDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_Control(pDX, IDC_ROUGH_EXTRA_KIND, m_cbExtraKind);
     DDX_Control(pDX, IDC_ROUGH_LAY, m_btnLay);
     DDX_Control(pDX, IDC_ROUGH_SYMBOL, m_btnSymbol);
-    DDX_Text(pDX, IDC_ROUGH_ALLOWANCE, m_strAllowance);
-    DDX_Text(pDX, IDC_ROUGH_TREATMENT, m_strTreatment);
-    DDX_CBString(pDX, IDC_ROUGH_SAMPLING, m_strSampling);
+    DDX_Text(pDX, IDC_ROUGH_ALLOWANCE, m_fields.allowance);
+    DDX_Text(pDX, IDC_ROUGH_TREATMENT, m_fields.treatment);
+    DDX_CBString(pDX, IDC_ROUGH_SAMPLING, m_fields.sampling);
 }
 
 BOOL CRoughSignDlg::OnInitDialog() {
@@ -73,22 +70,22 @@ void CRoughSignDlg::LoadValues() {
         sampling.Detach();
     }
     UpdateData(FALSE);
-    m_btnSymbol.SetCurSel(m_nSymbol);
-    m_btnLay.SetCurSel(m_nLay);
+    m_btnSymbol.SetCurSel(m_fields.symbol);
+    m_btnLay.SetCurSel(m_fields.lay);
 
-    rough::SplitValue first = rough::SplitStoredValue(m_strValue1, "无");
+    rough::SplitValue first = rough::SplitStoredValue(m_fields.value1, "无");
     m_cbParam1.SetCurSel(first.param);
-    m_strValue1 = first.value;
+    m_fields.value1 = first.value;
     OnSelEndOkParam1();
-    m_cbValue1.SetWindowText(m_strValue1);
+    m_cbValue1.SetWindowText(m_fields.value1);
 
-    rough::SplitValue second = rough::SplitStoredValue(m_strValue2, "[无]");
+    rough::SplitValue second = rough::SplitStoredValue(m_fields.value2, "[无]");
     m_cbParam2.SetCurSel(second.param);
-    m_strValue2 = second.value;
+    m_fields.value2 = second.value;
     OnSelEndOkParam2();
-    m_cbValue2.SetWindowText(m_strValue2);
+    m_cbValue2.SetWindowText(m_fields.value2);
 
-    rough::SplitExtra extra = rough::SplitStoredExtra(m_strExtra);
+    rough::SplitExtra extra = rough::SplitStoredExtra(m_fields.extra);
     m_cbExtraKind.SetCurSel(extra.kind);
     OnSelEndOkExtraKind();  // refills the value lists before their texts go in
     if (extra.hasValue) m_cbExtraValue.SetWindowText(extra.value);
@@ -97,16 +94,16 @@ void CRoughSignDlg::LoadValues() {
 
 void CRoughSignDlg::CollectValues() {
     UpdateData(TRUE);
-    m_nSymbol = m_btnSymbol.GetCurSel();
-    m_nLay = m_btnLay.GetCurSel();
+    m_fields.symbol = m_btnSymbol.GetCurSel();
+    m_fields.lay = m_btnLay.GetCurSel();
     CString text, level;
     m_cbValue1.GetWindowText(text);
-    m_strValue1 = rough::CollectValue(text, m_cbParam1.GetCurSel(), m_strValue1);
+    m_fields.value1 = rough::CollectValue(text, m_cbParam1.GetCurSel(), m_fields.value1);
     m_cbValue2.GetWindowText(text);
-    m_strValue2 = rough::CollectValue(text, m_cbParam2.GetCurSel(), m_strValue2);
+    m_fields.value2 = rough::CollectValue(text, m_cbParam2.GetCurSel(), m_fields.value2);
     m_cbExtraValue.GetWindowText(text);
     m_cbLevel.GetWindowText(level);
-    m_strExtra = rough::CollectExtra(text, m_cbExtraKind.GetCurSel(), level, m_strExtra);
+    m_fields.extra = rough::CollectExtra(text, m_cbExtraKind.GetCurSel(), level, m_fields.extra);
 }
 
 void CRoughSignDlg::FillComboFromIni(CComboBox& combo, const char* section, const char* first, int nSel) {
@@ -167,17 +164,10 @@ void CRoughSignDlg::OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDIS) {
     CDialog::OnDrawItem(nIDCtl, lpDIS);  // the symbol buttons draw themselves
 }
 
+// The drawing runs after every change has reached the controls, so the
+// fields are collected here and the preview is built from them.
 void CRoughSignDlg::DrawPreview(LPDRAWITEMSTRUCT lpDIS) {
     CollectValues();
-    rough::PreviewModel model;
-    model.symbol = m_nSymbol;
-    model.value1 = m_strValue1;
-    model.value2 = m_strValue2;
-    model.allowance = m_strAllowance;
-    model.treatment = m_strTreatment;
-    model.sampling = m_strSampling;
-    model.extra = m_strExtra;
-    model.lay = m_nLay;
 
     CDC dc;
     dc.Attach(lpDIS->hDC);
@@ -195,7 +185,7 @@ void CRoughSignDlg::DrawPreview(LPDRAWITEMSTRUCT lpDIS) {
     UINT oldAlign = dc.SetTextAlign(TA_RIGHT | TA_BASELINE);
 
     const int ox = item.left, oy = item.top;
-    for (const rough::DrawOp& op : rough::BuildPreview(item.Width(), item.Height(), model)) {
+    for (const rough::DrawOp& op : rough::BuildPreview(item.Width(), item.Height(), m_fields)) {
         switch (op.op) {
         case rough::Op::MoveTo:
             dc.MoveTo(ox + op.x, oy + op.y);
@@ -225,10 +215,6 @@ void CRoughSignDlg::DrawPreview(LPDRAWITEMSTRUCT lpDIS) {
 
 void CRoughSignDlg::OnOK() {
     CollectValues();
-    rough::RoughFields fields;
-    fields.symbol = m_nSymbol;
-    fields.value1 = m_strValue1;
-    fields.value2 = m_strValue2;
-    m_strCode = rough::FormatCode(fields);
+    m_strCode = rough::FormatCode(m_fields);
     EndDialog(IDOK);
 }

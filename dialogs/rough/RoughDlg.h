@@ -15,9 +15,9 @@ public:
     explicit CRoughSignDlg(CWnd* pParent = nullptr);
     ~CRoughSignDlg() override;
 
-    // Opens with the symbol and the two values of a code (before the run); the
-    // values are split into parameter and number as the dialog loads them.
-    void SetFields(const rough::RoughFields& fields);
+    // Opens with these fields (before the run); the values are split into
+    // parameter and number as the dialog loads them.
+    void SetFields(const rough::RoughFields& fields) { m_fields = fields; }
 
     CString m_strCode;  // set by a re-edit before the run, replaced on OK
 
@@ -50,13 +50,6 @@ private:
     CComboBox m_cbExtraKind;
     CSymbolButton m_btnLay;
     CSymbolButton m_btnSymbol;
-    CString m_strAllowance;
-    CString m_strTreatment;
-    CString m_strSampling;
-    CString m_strIniFile;  // the list file; none by default
-    int m_nSymbol;
-    int m_nLay;
-    CString m_strValue1;  // with its parameter prefix ("Ry6.3"; Ra has none)
-    CString m_strValue2;
-    CString m_strExtra;
+    CString m_strIniFile;        // the list file; none by default
+    rough::RoughFields m_fields;  // loaded into the controls once, collected back for every preview and OK
 };

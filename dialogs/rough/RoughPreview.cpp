@@ -14,23 +14,23 @@ void AddText(std::vector<DrawOp>& ops, Op op, int x, int y, const CString& text)
 }
 }  // namespace
 
-CString UnderBarText(const PreviewModel& model) {
-    return model.extra.IsEmpty() ? model.sampling : model.sampling + "(" + model.extra + ")";
+CString UnderBarText(const RoughFields& fields) {
+    return fields.extra.IsEmpty() ? fields.sampling : fields.sampling + "(" + fields.extra + ")";
 }
 
-int BarLength(const PreviewModel& model) {
-    int under = UnderBarText(model).GetLength(), over = model.treatment.GetLength();
+int BarLength(const RoughFields& fields) {
+    int under = UnderBarText(fields).GetLength(), over = fields.treatment.GetLength();
     return kPixelsPerByte * (under > over ? under : over);
 }
 
-std::vector<DrawOp> BuildPreview(int width, int height, const PreviewModel& model) {
+std::vector<DrawOp> BuildPreview(int width, int height, const RoughFields& fields) {
     // The vertex; the short leg rises 9 across and 15 up, the long leg twice that.
     const int x0 = width / 3, y0 = height - 3;
     std::vector<DrawOp> ops;
     Add(ops, Op::MoveTo, x0 + 9, y0 - 15);
-    if (model.symbol == 0) {
+    if (fields.symbol == 0) {
         Add(ops, Op::MoveTo, x0 - 9, y0 - 15);
-    } else if (model.symbol == 1) {
+    } else if (fields.symbol == 1) {
         Add(ops, Op::LineTo, x0 - 9, y0 - 15);
     } else {
         ops.push_back(DrawOp{Op::Ellipse, x0 - 5, y0 - 15, x0 + 6, y0 - 4, CString()});
@@ -38,19 +38,19 @@ std::vector<DrawOp> BuildPreview(int width, int height, const PreviewModel& mode
     }
     Add(ops, Op::LineTo, x0, y0);
     Add(ops, Op::LineTo, x0 + 18, y0 - 30);
-    Add(ops, Op::LineTo, x0 + 18 + BarLength(model), y0 - 30);
+    Add(ops, Op::LineTo, x0 + 18 + BarLength(fields), y0 - 30);
 
     // Two values stack on both lines; a single one takes the lower line.
-    if (!model.value1.IsEmpty() && !model.value2.IsEmpty()) {
-        AddText(ops, Op::TextRight, x0 + 9, y0 - 30, model.value1);
-        AddText(ops, Op::TextRight, x0 + 9, y0 - 18, model.value2);
+    if (!fields.value1.IsEmpty() && !fields.value2.IsEmpty()) {
+        AddText(ops, Op::TextRight, x0 + 9, y0 - 30, fields.value1);
+        AddText(ops, Op::TextRight, x0 + 9, y0 - 18, fields.value2);
     } else {
-        AddText(ops, Op::TextRight, x0 + 9, y0 - 18, model.value1.IsEmpty() ? model.value2 : model.value1);
+        AddText(ops, Op::TextRight, x0 + 9, y0 - 18, fields.value1.IsEmpty() ? fields.value2 : fields.value1);
     }
-    AddText(ops, Op::TextRight, x0 - 12, y0 - 4, model.allowance);
-    AddText(ops, Op::TextLeft, x0 + 20, y0 - 33, model.treatment);
-    AddText(ops, Op::TextLeft, x0 + 20, y0 - 18, UnderBarText(model));
-    AddText(ops, Op::TextLeft, x0 + 12, y0 - 4, LayText(model.lay));
+    AddText(ops, Op::TextRight, x0 - 12, y0 - 4, fields.allowance);
+    AddText(ops, Op::TextLeft, x0 + 20, y0 - 33, fields.treatment);
+    AddText(ops, Op::TextLeft, x0 + 20, y0 - 18, UnderBarText(fields));
+    AddText(ops, Op::TextLeft, x0 + 12, y0 - 4, LayText(fields.lay));
     return ops;
 }
 

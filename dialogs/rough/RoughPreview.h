@@ -1,21 +1,14 @@
-// The roughness preview as a list of drawing operations for a rectangle of
-// a given size: the symbol's lines with its vertex near the bottom, the
-// values left of the long leg, the bar with its texts, the allowance left of
-// the vertex and the lay mark right of it. The window side only replays it.
+// The roughness preview of the dialog's fields as a list of drawing
+// operations for a rectangle of a given size: the symbol's lines with its
+// vertex near the bottom, the values left of the long leg, the bar with its
+// texts, the allowance left of the vertex and the lay mark right of it. The
+// window side only replays it.
 #pragma once
 #include <vector>
+#include "dialogs/rough/RoughCode.h"
 #include "framework/String.h"
 
 namespace rough {
-
-struct PreviewModel {
-    int symbol = 1;  // 0 legs only, 1 closing bar, other values the circle
-    CString value1, value2;  // with their parameter prefixes
-    CString allowance;       // left of the vertex
-    CString treatment;       // above the bar
-    CString sampling, extra; // under the bar: "sampling(extra)"
-    int lay = 0;             // lay mark index
-};
 
 enum class Op { MoveTo, LineTo, Ellipse, TextRight, TextLeft };
 
@@ -30,11 +23,12 @@ struct DrawOp {
 };
 
 // Everything drawn in blue on the button face, in order; empty texts are left out.
-std::vector<DrawOp> BuildPreview(int width, int height, const PreviewModel& model);
+// A symbol other than 0 and 1 draws the circle.
+std::vector<DrawOp> BuildPreview(int width, int height, const RoughFields& fields);
 
 // The text under the bar: the sampling length, then "(extra)" when there is one.
-CString UnderBarText(const PreviewModel& model);
+CString UnderBarText(const RoughFields& fields);
 // The bar's length: 6 pixels per byte of the longer of the texts on and under it.
-int BarLength(const PreviewModel& model);
+int BarLength(const RoughFields& fields);
 
 }  // namespace rough

@@ -82,21 +82,12 @@ BEGIN_MESSAGE_MAP(CToleranceDlg, CDialog)
 END_MESSAGE_MAP()
 
 CToleranceDlg::CToleranceDlg(CWnd* pParent)
-    : CDialog(IDD_TOLERANCE, pParent), m_nMode(0), m_nStyle(0), m_nTolType(0), m_dBaseSize(0.0) {
+    : CDialog(IDD_TOLERANCE, pParent), m_nTolType(0), m_dBaseSize(0.0) {
     for (int i = 0; i < TOLERANCE_STYLE_COUNT; ++i) m_nStyleIds[i] = IDC_TOLERANCE_STYLE_FIRST + i;
     m_szIniPath[0] = m_szTablePath[0] = '\0';
 }
 
 CToleranceDlg::~CToleranceDlg() = default;
-
-void CToleranceDlg::SetFields(const tolerance::ToleranceFields& fields) {
-    m_nStyle = fields.style;
-    m_strBaseSize = fields.baseSize;
-    m_strTolCode = fields.tolCode;
-    m_strUpper = fields.upper;
-    m_strLower = fields.lower;
-    m_bFromFields = true;
-}
 
 void CToleranceDlg::SetDataDir(const CString& strDataDir) {
     ComposePath(m_szIniPath, sizeof m_szIniPath, strDataDir, kIniName);
@@ -109,16 +100,16 @@ void CToleranceDlg::DoDataExchange(CDataExchange* pDX) {
     bool all = m_exchanged == Fields::All;
     bool deviations = all || m_exchanged == Fields::Deviations || m_exchanged == Fields::CodeAndDeviations;
     if (all || m_exchanged == Fields::Code || m_exchanged == Fields::CodeAndDeviations)
-        DDX_Text(pDX, IDC_TOLERANCE_CODE, m_strTolCode);
-    if (all) DDX_Text(pDX, IDC_TOLERANCE_BASESIZE, m_strBaseSize);
-    if (deviations) DDX_Text(pDX, IDC_TOLERANCE_LOWER, m_strLower);
+        DDX_Text(pDX, IDC_TOLERANCE_CODE, m_fields.tolCode);
+    if (all) DDX_Text(pDX, IDC_TOLERANCE_BASESIZE, m_fields.baseSize);
+    if (deviations) DDX_Text(pDX, IDC_TOLERANCE_LOWER, m_fields.lower);
     if (all) {
-        DDX_Text(pDX, IDC_TOLERANCE_SUFFIX, m_strSuffix);
-        DDV_MaxChars(pDX, m_strSuffix, kMaxAffixChars);
-        DDX_Text(pDX, IDC_TOLERANCE_PREFIX, m_strPrefix);
-        DDV_MaxChars(pDX, m_strPrefix, kMaxAffixChars);
+        DDX_Text(pDX, IDC_TOLERANCE_SUFFIX, m_fields.suffix);
+        DDV_MaxChars(pDX, m_fields.suffix, kMaxAffixChars);
+        DDX_Text(pDX, IDC_TOLERANCE_PREFIX, m_fields.prefix);
+        DDV_MaxChars(pDX, m_fields.prefix, kMaxAffixChars);
     }
-    if (deviations) DDX_Text(pDX, IDC_TOLERANCE_UPPER, m_strUpper);
+    if (deviations) DDX_Text(pDX, IDC_TOLERANCE_UPPER, m_fields.upper);
 }
 
 // The members of the fields left out keep what they had; every full write
@@ -132,25 +123,20 @@ BOOL CToleranceDlg::ExchangeFields(Fields fields, BOOL bSaveAndValidate) {
 
 BOOL CToleranceDlg::OnInitDialog() {
     CDialog::OnInitDialog();
-    // Loading the layout chooses a code from the grid; the opening shows the
-    // members' own texts instead.
-    CString strCode = m_strTolCode, strUpper = m_strUpper, strLower = m_strLower;
-    if (m_bFromFields) {
-        // The layout of the fields' size band and of the type their code's shape gives.
-        m_dBaseSize = tolerance::ReadBaseSize(m_strBaseSize);
-        m_nTolType = tolerance::TypeForCode(m_nStyle, strCode, [&](int type) { return LayoutHolds(type, strCode); });
-        m_bHoldDeviations = true;
+    // The fields of a code read back open as they are: the layout of their
+    // size band, in the type their code's shape gives, and nothing is looked
+    // up. The defaults open on the lower band, and the size then goes in as
+    // if typed, which looks the deviations up or loads the other band.
+    const bool readBack = !m_fields.tolCode.IsEmpty() || !m_fields.upper.IsEmpty() || !m_fields.lower.IsEmpty();
+    if (readBack) {
+        m_dBaseSize = tolerance::ReadBaseSize(m_fields.baseSize);
+        m_nTolType = tolerance::TypeForCode(m_fields.style, m_fields.tolCode,
+                                            [this](int type) { return LayoutHolds(type, m_fields.tolCode); });
     }
     m_cbType.SetCurSel(m_nTolType);
     m_grid.SetCellWidth(kCellWidth);
-    OnSelEndOkType();
-    m_strTolCode = strCode;
-    m_strUpper = strUpper;
-    m_strLower = strLower;
-    UpdateData(FALSE);
-    OnChangeCode();
-    OnChangeBaseSize();
-    m_bHoldDeviations = false;
+    LoadLayoutSection(m_nTolType);
+    if (!readBack) OnChangeBaseSize();
     for (int i = 0; i < TOLERANCE_STYLE_COUNT; ++i) {
         HANDLE image = ::LoadImageA(AfxGetResourceHandle(), MAKEINTRESOURCEA(IDB_TOLERANCE_STYLE_FIRST + i),
                                     IMAGE_BITMAP, 0, 0, LR_LOADMAP3DCOLORS | LR_LOADTRANSPARENT);
@@ -167,7 +153,14 @@ BOOL CToleranceDlg::OnInitDialog() {
 void CToleranceDlg::OnSelEndOkType() {
     UpdateData(TRUE);
     int nType = m_cbType.GetCurSel();
-    if (nType < 0 || !LoadLayoutSection(nType)) m_cbType.SetCurSel(m_nTolType);
+    if (nType < 0 || !LoadLayoutSection(nType)) {
+        m_cbType.SetCurSel(m_nTolType);
+        return;
+    }
+    // The code follows the grid: its own cell in the new table, else the cell selected there.
+    m_fields.tolCode = m_grid.GetSelectedText();
+    UpdateData(FALSE);
+    UpdateDeviations();
 }
 
 BOOL CToleranceDlg::LoadLayoutSection(int nType) {
@@ -189,13 +182,12 @@ BOOL CToleranceDlg::LoadLayoutSection(int nType) {
     m_nTolType = nType;
     // The style follows the type into its group: zone styles 0-2, fit styles 3-4.
     DrawStyleFrame(TRUE);
-    if (IsFitType(m_nTolType) && !IsFitStyle(m_nStyle))
-        m_nStyle = 3;
-    else if (!IsFitType(m_nTolType) && IsFitStyle(m_nStyle))
-        m_nStyle = 0;
+    if (IsFitType(m_nTolType) && !IsFitStyle(m_fields.style))
+        m_fields.style = 3;
+    else if (!IsFitType(m_nTolType) && IsFitStyle(m_fields.style))
+        m_fields.style = 0;
     DrawStyleFrame(FALSE);
 
-    CString strPrevious = m_strTolCode;
     m_grid.SetGridSize(shape.rows, shape.cols);
     m_grid.SetCellHeight(IsFitType(m_nTolType) ? kFitCellHeight : kZoneCellHeight);
     m_grid.SetScrollOrigin((shape.cols - kViewCols) / 2, (shape.rows - kViewRows) / 2);
@@ -207,10 +199,7 @@ BOOL CToleranceDlg::LoadLayoutSection(int nType) {
         });
     }
     int nRow = 0, nCol = 0;
-    if (m_grid.FindCell(nRow, nCol, strPrevious)) m_grid.SelectCell(nRow, nCol);
-    m_strTolCode = m_grid.GetSelectedText();
-    UpdateData(FALSE);
-    UpdateDeviations();
+    if (m_grid.FindCell(nRow, nCol, m_fields.tolCode)) m_grid.SelectCell(nRow, nCol);
     return TRUE;
 }
 
@@ -233,9 +222,8 @@ bool CToleranceDlg::LayoutHolds(int nType, const CString& code) {
 // deviation fields are written: a keystroke reads one field and writes
 // those that changed.
 void CToleranceDlg::UpdateDeviations() {
-    if (m_bHoldDeviations) return;
     tolerance::Lookup result =
-        tolerance::DeviationTexts(m_szTablePath, m_strTolCode, m_dBaseSize, &m_strUpper, &m_strLower);
+        tolerance::DeviationTexts(m_szTablePath, m_fields.tolCode, m_dBaseSize, &m_fields.upper, &m_fields.lower);
     if (result == tolerance::Lookup::CannotOpen) {
         CString message;
         message.Format(kCannotOpenFormat, m_szTablePath);
@@ -249,33 +237,33 @@ void CToleranceDlg::UpdateDeviations() {
 void CToleranceDlg::OnChangeCode() {
     ExchangeFields(Fields::Code, TRUE);
     // An emptied field names no cell; the empty cells of the grid are no zones.
-    if (m_strTolCode.IsEmpty()) return;
+    if (m_fields.tolCode.IsEmpty()) return;
     int nRow = 0, nCol = 0;
-    if (m_grid.FindCell(nRow, nCol, m_strTolCode)) m_grid.SelectCell(nRow, nCol);
+    if (m_grid.FindCell(nRow, nCol, m_fields.tolCode)) m_grid.SelectCell(nRow, nCol);
     UpdateDeviations();
 }
 
 void CToleranceDlg::OnChangeDeviation() {
     // A deviation typed by hand no longer follows from the code.
     ExchangeFields(Fields::Deviations, TRUE);
-    m_strTolCode.Empty();
+    m_fields.tolCode.Empty();
     ExchangeFields(Fields::Code, FALSE);
 }
 
 LRESULT CToleranceDlg::OnGridClicked(WPARAM, LPARAM) {
-    m_strTolCode = m_grid.GetSelectedText();
+    m_fields.tolCode = m_grid.GetSelectedText();
     ExchangeFields(Fields::Code, FALSE);
     UpdateDeviations();
     return 1;
 }
 
 void CToleranceDlg::OnChangeBaseSize() {
-    CString strPrevious = m_strBaseSize;
+    CString strPrevious = m_fields.baseSize;
     UpdateData(TRUE);
-    double dSize = tolerance::ReadBaseSize(m_strBaseSize);
-    if (dSize <= 0 && m_nMode == 1) {
+    double dSize = tolerance::ReadBaseSize(m_fields.baseSize);
+    if (dSize <= 0 && m_fields.mode == 1) {
         MessageBox(kBadSizeMessage);
-        m_strBaseSize = strPrevious;
+        m_fields.baseSize = strPrevious;
         UpdateData(FALSE);
         return;
     }
@@ -300,7 +288,7 @@ void CToleranceDlg::OnLButtonDown(UINT, CPoint point) {
         if (!rect.PtInRect(point)) continue;
         if (IsFitType(m_nTolType) == IsFitStyle(i)) {
             DrawStyleFrame(TRUE);
-            m_nStyle = i;
+            m_fields.style = i;
             DrawStyleFrame(FALSE);
         } else {
             MessageBox(kStyleMismatchMessage);
@@ -337,28 +325,19 @@ void DrawFrameAround(CWnd& dialog, int nPictureId, CDC& dc, BOOL bErase) {
 
 void CToleranceDlg::DrawStyleFrame(BOOL bErase) {
     CClientDC dc(this);
-    DrawFrameAround(*this, m_nStyleIds[m_nStyle], dc, bErase);
+    DrawFrameAround(*this, m_nStyleIds[m_fields.style], dc, bErase);
 }
 
 void CToleranceDlg::OnPaint() {
     CPaintDC dc(this);
-    DrawFrameAround(*this, m_nStyleIds[m_nStyle], dc, FALSE);
+    DrawFrameAround(*this, m_nStyleIds[m_fields.style], dc, FALSE);
 }
 
 // ---------------------------------------------------------------- OK
 
 void CToleranceDlg::OnOK() {
     UpdateData(TRUE);
-    tolerance::ToleranceFields fields;
-    fields.mode = m_nMode;
-    fields.style = m_nStyle;
-    fields.baseSize = m_strBaseSize;
-    fields.tolCode = m_strTolCode;
-    fields.upper = m_strUpper;
-    fields.lower = m_strLower;
-    fields.prefix = m_strPrefix;
-    fields.suffix = m_strSuffix;
-    switch (tolerance::CheckFields(fields)) {
+    switch (tolerance::CheckFields(m_fields)) {
     case tolerance::FieldProblem::EmptyBaseSize:
         MessageBox(kEmptySizeMessage);
         return;
@@ -371,7 +350,7 @@ void CToleranceDlg::OnOK() {
     case tolerance::FieldProblem::None:
         break;
     }
-    m_strResult = tolerance::BuildResult(fields);
+    m_strResult = tolerance::BuildResult(m_fields);
     CDialog::OnOK();
 }
 

@@ -10,6 +10,8 @@
 #include "framework/Afx.h"
 
 class CToleranceDlg : public CDialog {
+    tolerance::ToleranceFields m_fields;  // what the dialog shows; OK checks them and writes the result
+
 public:
     explicit CToleranceDlg(CWnd* pParent = nullptr);
     ~CToleranceDlg() override;
@@ -18,12 +20,13 @@ public:
     // read before one is set.
     void SetDataDir(const CString& strDataDir);
     // Opens with a tolerance code's fields (before the run): its style, size,
-    // code and deviations, the type its code's shape gives, the grid on its
+    // code and deviations, in the type its code's shape gives, the grid on its
     // cell. Its own deviations are shown, not looked up.
-    void SetFields(const tolerance::ToleranceFields& fields);
+    void SetFields(const tolerance::ToleranceFields& fields) { m_fields = fields; }
 
-    int m_nMode;  // 0: tolerance code, 1: label text with the basic size
-    CString m_strBaseSize;
+    // The two fields the openers set.
+    int& m_nMode = m_fields.mode;  // 0: tolerance code, 1: label text with the basic size
+    CString& m_strBaseSize = m_fields.baseSize;
     CString m_strResult;  // written on OK
 
 protected:
@@ -53,22 +56,17 @@ private:
     BOOL ExchangeFields(Fields fields, BOOL bSaveAndValidate);
     Fields m_exchanged = Fields::All;
 
-    // Loads the layout section of the selected type and the current size band;
-    // false (after message A or B) if it has none.
+    // Loads the layout section of a type at the current size band into the
+    // grid and selects the code's cell there; false (after message A or B) if
+    // it has none. The code itself is left as it is.
     BOOL LoadLayoutSection(int nType);
     // Whether the layout of a type at the current size band has a cell `code`.
     bool LayoutHolds(int nType, const CString& code);
 
     CComboBox m_cbType;
     CFitGrid m_grid;
-    CString m_strTolCode;
-    CString m_strLower;
-    CString m_strSuffix;
-    CString m_strPrefix;
-    CString m_strUpper;
     char m_szTablePath[256];
     int m_nStyleIds[TOLERANCE_STYLE_COUNT];
-    int m_nStyle;
     int m_nTolType;
     char m_szIniPath[260];
     double m_dBaseSize;
@@ -76,6 +74,4 @@ private:
     int m_nTipRow = -1;  // the grid cell whose tooltip is shown
     int m_nTipCol = -1;
     CString m_strTip;
-    bool m_bFromFields = false;       // SetFields ran: the opening shows them
-    bool m_bHoldDeviations = false;   // while opening from fields: no lookup writes the deviations
 };

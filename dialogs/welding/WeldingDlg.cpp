@@ -18,13 +18,12 @@ BOOL CWeldingDlg::OnInitDialog() {
 
 void CWeldingDlg::UpdateControls() {
     UpdateData(FALSE);
-    m_btnSymbol.SetCurSel(m_nSymbol);
+    m_btnSymbol.SetCurSel(m_fields.symbol - 1);
 }
 
 void CWeldingDlg::OnOK() {
     if (!UpdateData(TRUE)) return;
-    welding::WeldingFields fields;
-    fields.symbol = m_btnSymbol.GetCurSel() + 1;  // 0 when nothing is chosen
-    m_strCode = welding::FormatCode(fields);
+    m_fields.symbol = m_btnSymbol.GetCurSel() + 1;  // 0 when nothing is chosen
+    m_strCode = welding::FormatCode(m_fields);
     EndDialog(IDOK);
 }

@@ -8,10 +8,10 @@
 
 class CWeldingDlg : public CDialog {
 public:
-    CWeldingDlg() : CDialog(IDD_WELDING) {}
+    CWeldingDlg() : CDialog(IDD_WELDING) { m_fields.symbol = 1; }
 
     // Opens with this symbol chosen (before the run).
-    void SetFields(const welding::WeldingFields& fields) { m_nSymbol = fields.symbol - 1; }
+    void SetFields(const welding::WeldingFields& fields) { m_fields = fields; }
 
     CString m_strCode;  // written on OK
 
@@ -25,5 +25,5 @@ protected:
 
 private:
     CSymbolButton m_btnSymbol;
-    int m_nSymbol = 0;  // index shown when the dialog opens
+    welding::WeldingFields m_fields;  // the symbol shown; OK writes the one chosen
 };

@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     parts.resize(4);
     const CString &value = parts[0], &extra = parts[1], &level = parts[2], &stored = parts[3];
 
-    rough::PreviewModel model;
+    rough::RoughFields model;
     for (int param = -1; param <= 3; ++param) {
         CString collected = rough::CollectValue(value, param, "kept");
         if (param >= 0 && param <= 2 && collected.Find('*') >= 0) __builtin_trap();
@@ -35,11 +35,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     model.value2 = split.value;
     model.sampling = parts2.value;
     model.treatment = parts2.level;
-    rough::RoughFields fields;
-    fields.symbol = split.param;
-    fields.value1 = model.value1;
-    fields.value2 = model.value2;
-    model.allowance = rough::FormatCode(fields);
+    rough::RoughFields code;
+    code.symbol = split.param;
+    code.value1 = model.value1;
+    code.value2 = model.value2;
+    model.allowance = rough::FormatCode(code);
     model.symbol = size > 0 ? data[0] % 4 : 1;
     model.lay = size > 1 ? data[1] % 10 - 1 : 0;
     int width = size > 2 ? data[2] : 94, height = size > 3 ? data[3] : 42;

@@ -87,10 +87,27 @@ TEST(RoughCodeTest, StoredAdditionalParameterSplitsByItsName) {
 }
 
 TEST(RoughCodeTest, CodeAndLayTexts) {
-    EXPECT_STREQ("{R1*3.2*}", FormatCode(RoughFields{1, "3.2", ""}));
-    EXPECT_STREQ("{R0*Rz6.3*}", FormatCode(RoughFields{0, "Rz6.3", ""}));
-    EXPECT_STREQ("{R2*Ry6.3*Rz12.5}", FormatCode(RoughFields{2, "Ry6.3", "Rz12.5"}));
-    EXPECT_STREQ("{R1**}", FormatCode(RoughFields{1, "", ""}));
+    struct {
+        int symbol;
+        const char *value1, *value2, *code;
+    } cases[] = {{1, "3.2", "", "{R1*3.2*}"},
+                 {0, "Rz6.3", "", "{R0*Rz6.3*}"},
+                 {2, "Ry6.3", "Rz12.5", "{R2*Ry6.3*Rz12.5}"},
+                 {1, "", "", "{R1**}"}};
+    for (auto& c : cases) {
+        RoughFields fields;
+        fields.symbol = c.symbol;
+        fields.value1 = c.value1;
+        fields.value2 = c.value2;
+        EXPECT_STREQ(c.code, FormatCode(fields));
+        // What the dialog only shows stays out of the code.
+        fields.lay = 3;
+        fields.allowance = "0.5";
+        fields.treatment = "镀铬";
+        fields.sampling = "0.8";
+        fields.extra = "Sm0.05";
+        EXPECT_STREQ(c.code, FormatCode(fields));
+    }
     const char* lays[] = {"", "＝", "⊥", "Ｘ", "Ｍ", "Ｃ", "Ｒ", "Ｐ"};
     for (int i = 0; i < 8; ++i) EXPECT_STREQ(lays[i], LayText(i)) << i;
     EXPECT_STREQ("", LayText(-1));

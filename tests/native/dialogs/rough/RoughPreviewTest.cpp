@@ -34,8 +34,15 @@ std::vector<std::string> Describe(const std::vector<DrawOp>& ops) {
     return out;
 }
 
-PreviewModel Initial() {
-    PreviewModel m;
+// The dialog's fields with the closing bar (the symbol it opens with).
+RoughFields Barred() {
+    RoughFields m;
+    m.symbol = 1;
+    return m;
+}
+
+RoughFields Initial() {
+    RoughFields m = Barred();
     m.value1 = "3.2";
     return m;
 }
@@ -43,7 +50,7 @@ PreviewModel Initial() {
 }  // namespace
 
 TEST(RoughPreviewTest, SymbolsInA94By42Rectangle) {
-    PreviewModel m = Initial();
+    RoughFields m = Initial();
     m.symbol = 0;
     EXPECT_EQ((std::vector<std::string>{"M 40 24", "M 22 24", "L 31 39", "L 49 9", "L 49 9", "R 40 21 3.2"}),
               Describe(BuildPreview(94, 42, m)));
@@ -60,7 +67,7 @@ TEST(RoughPreviewTest, SymbolsInA94By42Rectangle) {
 }
 
 TEST(RoughPreviewTest, ValuesStackOnlyWhenBothAreGiven) {
-    PreviewModel m;
+    RoughFields m = Barred();
     m.value1 = "Ry6.3";
     m.value2 = "Rz12.5";
     std::vector<std::string> both = Describe(BuildPreview(94, 42, m));
@@ -75,14 +82,14 @@ TEST(RoughPreviewTest, ValuesStackOnlyWhenBothAreGiven) {
 }
 
 TEST(RoughPreviewTest, BarCoversTheLongerTextOnOrUnderIt) {
-    PreviewModel m;
+    RoughFields m = Barred();
     m.sampling = "0.8";
     m.extra = "Sm0.05";
     EXPECT_STREQ("0.8(Sm0.05)", UnderBarText(m));
     EXPECT_EQ(66, BarLength(m));
     EXPECT_EQ("L 115 9", Describe(BuildPreview(94, 42, m))[4]);
 
-    PreviewModel chinese;
+    RoughFields chinese = Barred();
     chinese.treatment = "镀铬层";  // three characters, six bytes
     EXPECT_EQ(36, BarLength(chinese));
     chinese.sampling = "2.5";
@@ -90,16 +97,16 @@ TEST(RoughPreviewTest, BarCoversTheLongerTextOnOrUnderIt) {
     chinese.sampling = "0.25mm*2";
     EXPECT_EQ(48, BarLength(chinese));
 
-    PreviewModel samplingOnly;
+    RoughFields samplingOnly = Barred();
     samplingOnly.sampling = "0.8";
     EXPECT_STREQ("0.8", UnderBarText(samplingOnly));
-    PreviewModel extraOnly;
+    RoughFields extraOnly = Barred();
     extraOnly.extra = "S0.1";
     EXPECT_STREQ("(S0.1)", UnderBarText(extraOnly));
 }
 
 TEST(RoughPreviewTest, EveryTextAtItsPlace) {
-    PreviewModel m = Initial();
+    RoughFields m = Initial();
     m.allowance = "0.5";
     m.treatment = "镀铬";
     m.sampling = "0.8";
