@@ -2,7 +2,8 @@
 // registry value of the Common Files directory.
 #include "module/DataDir.h"
 
-#include <io.h>
+#include "framework/Gbk.h"
+#include "framework/GbkFile.h"
 #include "module/Registry.h"
 
 namespace {
@@ -11,16 +12,16 @@ namespace {
 // directory; whenUnreadable gives the result for a file that exists but
 // cannot be opened. Paths that would not fit a path buffer give "".
 CString ReadPointerFile(LPCSTR pszName, CString (*whenUnreadable)()) {
-    char windows[kPathBufferSize];
-    UINT length = ::GetWindowsDirectoryA(windows, sizeof windows);
-    if (length == 0 || length >= sizeof windows) return CString();
-    CString file = CString(windows, static_cast<int>(length)) + pszName;
-    if (file.GetLength() >= kPathBufferSize || _access(file, 0) != 0) return CString();
-    FILE* stream = fopen(file, "r");
+    wchar_t windows[kPathBufferSize];
+    UINT length = ::GetWindowsDirectoryW(windows, kPathBufferSize);
+    if (length == 0 || length >= kPathBufferSize) return CString();
+    CString file = AfxWideToGbk(windows, static_cast<int>(length)) + pszName;
+    if (file.GetLength() >= kPathBufferSize || !AfxGbkPathExists(file)) return CString();
+    FILE* stream = AfxOpenGbkFile(file, "r");
     if (!stream) return whenUnreadable ? whenUnreadable() : CString();
     CString line = ReadFirstLine(stream);
     fclose(stream);
-    if (line.IsEmpty() || _access(line, 0) != 0) return CString();
+    if (line.IsEmpty() || !AfxGbkPathExists(line)) return CString();
     CString dir = WithTrailingBackslash(line);
     return dir.GetLength() < kPathBufferSize ? dir : CString();
 }

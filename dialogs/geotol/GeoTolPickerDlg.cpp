@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 #include "dialogs/geotol/GeoTolValueTable.h"
+#include "framework/GbkFile.h"
 
 BEGIN_MESSAGE_MAP(CToleranceValueDlg, CDialog)
     ON_WM_ACTIVATE()
@@ -22,7 +23,7 @@ geotol::PickerRect ToPickerRect(const RECT& r) { return geotol::PickerRect{r.lef
 
 // The whole file as text; false if it cannot be opened.
 bool ReadTextFile(const CString& path, std::string& text) {
-    FILE* file = fopen(path, "r");
+    FILE* file = AfxOpenGbkFile(path, "r");
     if (!file) return false;
     char chunk[4096];
     size_t n;

@@ -1,7 +1,7 @@
 #include "dialogs/rough/RoughListFile.h"
 
 #include "dialogs/rough/RoughList.h"
-#include "framework/Win.h"
+#include "framework/Gbk.h"
 
 namespace rough {
 
@@ -11,7 +11,7 @@ std::vector<CString> ReadListFile(const CString& path, const char* section) {
     if (path.IsEmpty() || !section || !*section) return {};
     return ReadProfileList(
         [&path](const char* sec, const char* key, char* buffer, DWORD size) {
-            return ::GetPrivateProfileStringA(sec, key, "", buffer, size, path);
+            return AfxGetProfileString(sec, key, buffer, size, path);
         },
         section);
 }

@@ -46,7 +46,7 @@ class ProfileLayout final : public tolerance::LayoutSource {
 public:
     explicit ProfileLayout(const char* path)
         : m_keys([path](const char* section, const char* key, char* buffer, DWORD size) -> DWORD {
-              return *path ? ::GetPrivateProfileStringA(section, key, "", buffer, size, path) : 0;
+              return *path ? AfxGetProfileString(section, key, buffer, size, path) : 0;
           }) {}
     CString Value(const char* section, const char* key) override { return m_keys.Value(section, key); }
 
@@ -59,7 +59,7 @@ private:
 std::vector<char> ReadProfileSection(const char* section, const char* path) {
     return tolerance::ReadLayoutSectionText(
         [path](const char* sec, char* buffer, DWORD size) -> DWORD {
-            return *path ? ::GetPrivateProfileSectionA(sec, buffer, size, path) : 0;
+            return *path ? AfxGetProfileSection(sec, buffer, size, path) : 0;
         },
         section);
 }

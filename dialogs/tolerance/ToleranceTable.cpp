@@ -6,6 +6,7 @@
 
 #include "ToleranceNumber.h"
 #include "ToleranceZone.h"
+#include "framework/GbkFile.h"
 
 namespace tolerance {
 
@@ -186,7 +187,7 @@ Lookup Result(const DeviationScan& scan, double* upper, double* lower) {
 // false if it cannot be opened.
 template <class Sink>
 bool ScanFile(const char* tablePath, Sink& sink) {
-    FILE* file = std::fopen(tablePath, "rb");
+    FILE* file = AfxOpenGbkFile(tablePath, "rb");
     if (!file) return false;
     PieceCutter<Sink> cutter(sink);
     char block[kTableBlockChars + 1];  // one byte more for the cutter's NUL
