@@ -58,7 +58,61 @@ ReadResult CodePieces(const CString& code, const char* mark, std::vector<CString
     return result;
 }
 
-bool ReadDecimal(const CString& text, int max, int& out) {
+namespace {
+
+// The state of one search: the extra pieces of each text, in the order of
+// `texts`, and the places of the grouping they give.
+struct Search {
+    const std::vector<CString>& pieces;
+    const std::vector<size_t>& texts;
+    const ReadingTest& reads;
+    size_t least, most;
+    std::vector<size_t> extras, takes, builtTakes;
+    std::vector<CString> places;  // built from builtTakes
+
+    // The grouping of the extras set, read.
+    bool Read(size_t placeCount) {
+        takes.assign(placeCount, 1);
+        for (size_t t = 0; t < texts.size(); ++t) {
+            if (extras[t] == 0) continue;
+            if (texts[t] >= placeCount) return false;  // a text the code does not reach takes nothing
+            takes[texts[t]] += extras[t];
+        }
+        // The places before the first take that changed since the last grouping stay.
+        size_t same = 0, next = 0;
+        while (same < placeCount && same < builtTakes.size() && takes[same] == builtTakes[same]) next += takes[same++];
+        places.resize(placeCount);
+        for (size_t p = same; p < placeCount; ++p) {
+            places[p] = pieces[next++];
+            for (size_t k = 1; k < takes[p]; ++k) places[p] += "*" + pieces[next++];
+        }
+        builtTakes = takes;
+        return reads(places);
+    }
+
+    // Extras from text t on, the ones before it using `used` pieces.
+    bool Share(size_t t, size_t used) {
+        if (t == texts.size()) return used >= least && Read(pieces.size() - used);
+        for (size_t x = 0; used + x <= most; ++x) {
+            if (x > 0 && texts[t] + used + x >= pieces.size()) break;  // the places would end before this text
+            extras[t] = x;
+            if (Share(t + 1, used + x)) return true;
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+bool FindReading(const std::vector<CString>& pieces, const std::vector<size_t>& texts, size_t fewest, size_t most,
+                 const ReadingTest& reads) {
+    size_t n = pieces.size();
+    if (texts.empty() || n < fewest || n > most + kMostTypedStars) return false;
+    Search search{pieces, texts, reads, n > most ? n - most : 0, n - fewest, std::vector<size_t>(texts.size()), {}, {}, {}};
+    return search.Share(0, 0);
+}
+
+bool ReadSmallInt(const CString& text, int max, int& out) {
     int n = text.GetLength();
     if (n == 0 || n > 3 || (n > 1 && text[0] == '0')) return false;
     int value = 0;

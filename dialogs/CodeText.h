@@ -12,6 +12,7 @@
 // The dialogs insert typed texts without escaping, so a typed "*" can make a
 // code ambiguous; each reader states how it reads such a code.
 #pragma once
+#include <functional>
 #include <vector>
 #include "framework/String.h"
 
@@ -37,7 +38,18 @@ std::vector<CString> SplitFields(const CString& s, char separator);
 ReadResult CodePieces(const CString& code, const char* mark, std::vector<CString>& pieces);
 // How many typed "*" a code may hold before a reader stops searching its readings.
 const size_t kMostTypedStars = 8;
-// A decimal number as "%d" writes it (no sign, no leading zero) within [0, max].
-bool ReadDecimal(const CString& text, int max, int& out);
+// The readings of a code whose texts may hold a typed "*": the pieces grouped
+// into `fewest` to `most` places, each place taking one piece and a text
+// place (one of `texts`) one or more, joined again with "*". The groupings
+// are tried in lexicographic order of the extra pieces each text takes, in
+// the order `texts` lists them (the first one listed takes the fewest first),
+// until `reads` accepts one; false when none is accepted or the code holds
+// more than kMostTypedStars pieces beyond `most`.
+using ReadingTest = std::function<bool(const std::vector<CString>& places)>;
+bool FindReading(const std::vector<CString>& pieces, const std::vector<size_t>& texts, size_t fewest, size_t most,
+                 const ReadingTest& reads);
+// A small number as "%d" writes it: one to three digits, no sign, no leading
+// zero, within [0, max].
+bool ReadSmallInt(const CString& text, int max, int& out);
 
 }  // namespace codes

@@ -35,7 +35,7 @@ codes::ReadResult ReadCode(const CString& code, DatumFields& out) {
     if (letterEnd < 0) return ReadResult::Malformed;
     DatumFields fields;
     CString letter = body.Mid(typeEnd + 1, letterEnd - typeEnd - 1);
-    if (!codes::ReadDecimal(body.Left(typeEnd), 3, fields.type) || CheckLetter(letter) != LetterCheck::Ok)
+    if (!codes::ReadSmallInt(body.Left(typeEnd), 3, fields.type) || CheckLetter(letter) != LetterCheck::Ok)
         return ReadResult::Malformed;
     fields.letter = letter;
     fields.size = body.Mid(letterEnd + 1);

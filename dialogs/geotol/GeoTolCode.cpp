@@ -2,22 +2,7 @@
 
 #include <vector>
 
-#include "dialogs/geotol/GeoTolIds.h"
-
 namespace geotol {
-
-const unsigned kCharacteristicSymbols[kCharacteristicCount] = {
-    IDB_SHAPE_NONE,           IDB_SHAPE_STRAIGHTNESS,    IDB_SHAPE_CYLINDRICITY, IDB_SHAPE_FLATNESS,
-    IDB_SHAPE_LINE_PROFILE,   IDB_SHAPE_ROUNDNESS,       IDB_SHAPE_SURFACE_PROFILE,
-    IDB_SHAPE_PARALLELISM,    IDB_SHAPE_POSITION,        IDB_SHAPE_TOTAL_RUNOUT, IDB_SHAPE_PERPENDICULARITY,
-    IDB_SHAPE_CONCENTRICITY,  IDB_SHAPE_SYMMETRY,        IDB_SHAPE_ANGULARITY,   IDB_SHAPE_CIRCULAR_RUNOUT,
-};
-const unsigned kPrefixSymbols[kPrefixCount] = {IDB_SHAPE_NONE, IDB_PREFIX_DIAMETER, IDB_PREFIX_SPHERE};
-const unsigned kModifierSymbols[kModifierCount] = {IDB_SHAPE_NONE, IDB_MODIFIER_CONVEX, IDB_MODIFIER_CONCAVE,
-                                      IDB_MODIFIER_RIGHT_TO_LEFT, IDB_MODIFIER_LEFT_TO_RIGHT};
-const unsigned kMaterialSymbols[kMaterialCount] = {IDB_SHAPE_NONE,          IDB_MATERIAL_MAXIMUM, IDB_MATERIAL_PROJECTED,
-                                      IDB_MATERIAL_ENVELOPE,   IDB_MATERIAL_LEAST,   IDB_MATERIAL_RECIPROCITY,
-                                      IDB_MATERIAL_FREE_STATE};
 
 namespace {
 
@@ -78,7 +63,7 @@ bool ReadSlot(const CString& text, char letter, int count, int& out) {
         return true;
     }
     int value;
-    if (text[0] != letter || !codes::ReadDecimal(text.Mid(1), count - 1, value) || value == 0) return false;
+    if (text[0] != letter || !codes::ReadSmallInt(text.Mid(1), count - 1, value) || value == 0) return false;
     out = value;
     return true;
 }
@@ -87,8 +72,6 @@ bool ReadSlot(const CString& text, char letter, int count, int& out) {
 // written, or runs through the material condition of the third datum.
 enum { kKind, kHash1, kPrefix, kValue, kModifier, kMaterial, kHash2, kDatum1, kDatumMat1, kHash3, kDatum2,
        kDatumMat2, kHash4, kDatum3, kDatumMat3, kFullCount };
-
-bool IsTextPlace(size_t place) { return place == kValue || place == kDatum1 || place == kDatum2 || place == kDatum3; }
 
 // The fields from the code's pieces, one piece per place.
 bool ReadPlaces(std::vector<CString> parts, GeoTolFields& out) {
@@ -104,7 +87,7 @@ bool ReadPlaces(std::vector<CString> parts, GeoTolFields& out) {
     GeoTolFields fields;
     const CString& kind = parts[kKind];
     int number;
-    if (kind.GetLength() < 2 || !codes::ReadDecimal(kind.Mid(1), 8, number)) return false;
+    if (kind.GetLength() < 2 || !codes::ReadSmallInt(kind.Mid(1), 8, number)) return false;
     if (kind[0] == 'F' && number <= 6)
         fields.characteristic = number;
     else if (kind[0] == 'L' && number >= 1)
@@ -127,25 +110,6 @@ bool ReadPlaces(std::vector<CString> parts, GeoTolFields& out) {
     return true;
 }
 
-// Places for pieces from `next` on, a text place taking one piece or more
-// (a typed "*" and what follows it), the fewest first; true when `found`
-// takes the places.
-template <class Found>
-bool JoinPieces(const std::vector<CString>& pieces, size_t next, std::vector<CString>& places, Found& found) {
-    if (next == pieces.size()) return found(places);
-    if (places.size() == kFullCount) return false;
-    size_t most = IsTextPlace(places.size()) ? pieces.size() - next : 1;
-    CString joined = pieces[next];
-    for (size_t take = 1; take <= most; ++take) {
-        if (take > 1) joined += "*" + pieces[next + take - 1];
-        places.push_back(joined);
-        bool done = JoinPieces(pieces, next + take, places, found);
-        places.pop_back();
-        if (done) return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 codes::ReadResult ReadCode(const CString& code, GeoTolFields& out) {
@@ -164,8 +128,7 @@ codes::ReadResult ReadCode(const CString& code, GeoTolFields& out) {
     auto writesCode = [&](const std::vector<CString>& places) {
         return ReadPlaces(places, joined) && FormatCode(joined) == code;
     };
-    std::vector<CString> places;
-    if (pieces.size() <= kFullCount + codes::kMostTypedStars && JoinPieces(pieces, 0, places, writesCode)) {
+    if (codes::FindReading(pieces, {kValue, kDatum1, kDatum2, kDatum3}, kHash1 + 1, kFullCount, writesCode)) {
         out = joined;
         return ReadResult::Ok;
     }
@@ -180,24 +143,23 @@ const char* MaterialLetter(int material) {
 }
 
 ValueTable ValueTableFor(int symbol) {
-    if (symbol < 0 || symbol >= CountOf(kCharacteristicSymbols)) return ValueTable{};
-    switch (kCharacteristicSymbols[symbol]) {
-    case IDB_SHAPE_STRAIGHTNESS:
-    case IDB_SHAPE_FLATNESS:
+    switch (symbol) {
+    case kStraightness:
+    case kFlatness:
         return ValueTable{1, 1};
-    case IDB_SHAPE_ROUNDNESS:
-    case IDB_SHAPE_CYLINDRICITY:
+    case kRoundness:
+    case kCylindricity:
         return ValueTable{2, 0};
-    case IDB_SHAPE_PARALLELISM:
-    case IDB_SHAPE_PERPENDICULARITY:
-    case IDB_SHAPE_ANGULARITY:
+    case kParallelism:
+    case kPerpendicularity:
+    case kAngularity:
         return ValueTable{3, 1};
-    case IDB_SHAPE_CONCENTRICITY:
-    case IDB_SHAPE_SYMMETRY:
-    case IDB_SHAPE_CIRCULAR_RUNOUT:
-    case IDB_SHAPE_TOTAL_RUNOUT:
+    case kConcentricity:
+    case kSymmetry:
+    case kCircularRunout:
+    case kTotalRunout:
         return ValueTable{4, 1};
-    default:  // none, the two profiles and position take no tabulated value
+    default:  // none, the two profiles, position and unknown places take no tabulated value
         return ValueTable{};
     }
 }

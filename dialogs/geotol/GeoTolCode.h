@@ -1,6 +1,7 @@
 // The geometric tolerance code "{S...": the frame's fields, their writer and
-// reader, the symbol lists of the dialog's buttons and the value table each
-// characteristic offers. Portable: no Win32 header, so it is tested natively.
+// reader, the places of the dialog's symbol lists and the value table each
+// characteristic offers. Portable: no Win32 header, so it is tested natively;
+// the pictures of the places are the symbol buttons' (GeoTolSymbols.h).
 #pragma once
 #include "dialogs/CodeText.h"
 #include "framework/String.h"
@@ -21,17 +22,6 @@ const int kModifierCount = 5;
 // Material condition: 0 none, then the circled letters M, P, E, L, R, F.
 const int kMaterialCount = 7;
 const char* MaterialLetter(int material);  // "M" ... "F"; "" for none or out of range
-
-// Pictures of each button in palette order; index 0 is the empty picture.
-extern const unsigned kCharacteristicSymbols[kCharacteristicCount];
-extern const unsigned kPrefixSymbols[kPrefixCount];
-extern const unsigned kModifierSymbols[kModifierCount];
-extern const unsigned kMaterialSymbols[kMaterialCount];
-
-template <class T, int N>
-constexpr int CountOf(const T (&)[N]) {
-    return N;
-}
 
 // What the frame holds, as selection indices of the lists above (0: nothing
 // chosen) and the texts as typed.

@@ -2,13 +2,16 @@
 
 #include <cstring>
 
+#include "framework/CharClass.h"
+
 namespace geotol {
 
 namespace {
 
-// The separators of the C runtime's "%s" conversion. A NUL is none: it stays
-// inside its token, so the records after it keep their places.
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+// Tokens are separated as the C runtime's "%s" conversion separates them, by
+// blanks. A NUL is none: it stays inside its token, so the records after it
+// keep their places.
+using kelvora::IsBlank;
 
 struct Token {
     const char* text = nullptr;

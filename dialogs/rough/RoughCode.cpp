@@ -1,40 +1,16 @@
 #include "dialogs/rough/RoughCode.h"
 
-#include <cstdlib>
-#include <string>
+#include <climits>
+#include <cstring>
 #include <vector>
+
+#include "framework/NumberText.h"
 
 namespace rough {
 
-namespace {
-bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-}  // namespace
-
 bool ReadsAsPositive(const char* text) {
-    const char* p = text;
-    while (IsBlank(*p)) ++p;
-    const char* start = p;
-    if (*p == '+' || *p == '-') ++p;
-    int digits = 0;
-    while (IsDigit(*p)) ++p, ++digits;
-    if (*p == '.') {
-        ++p;
-        while (IsDigit(*p)) ++p, ++digits;
-    }
-    if (digits == 0) return false;
-    if (*p == 'e' || *p == 'E') {
-        const char* q = p + 1;
-        if (*q == '+' || *q == '-') ++q;
-        if (IsDigit(*q)) {
-            while (IsDigit(*q)) ++q;
-            p = q;
-        }
-    }
-    // strtod sees only the decimal prefix, so its own extras (hex, inf, nan) never apply.
-    std::string number(start, p);
-    return std::strtod(number.c_str(), nullptr) > 0.0;
+    size_t length = std::strlen(text);
+    return kelvora::ReadDecimalLikeAtof(text, length > INT_MAX ? INT_MAX : static_cast<int>(length)) > 0.0;
 }
 
 CString CutAtStar(const CString& text) {
@@ -84,7 +60,7 @@ SplitExtra SplitStoredExtra(const CString& stored) {
     SplitExtra split;
     split.kind = kExtraNone;
     if (stored.IsEmpty()) return split;
-    int nameLength = stored.GetLength() > 1 && IsAsciiLetter(stored[1]) ? 2 : 1;
+    int nameLength = stored.GetLength() > 1 && kelvora::IsLetter(stored[1]) ? 2 : 1;
     CString name = stored.Left(nameLength);
     CString rest = stored.Mid(nameLength);
     split.kind = name == "S" ? kExtraS : name == "tp" ? kExtraTp : kExtraSm;
@@ -155,7 +131,7 @@ codes::ReadResult ReadCode(const CString& code, RoughFields& out) {
     ReadResult result = codes::CodePieces(code, "{R", parts);
     if (result != ReadResult::Ok) return result;
     RoughFields fields;
-    if (parts.size() != 3 || !codes::ReadDecimal(parts[0], 2, fields.symbol) || !IsCodeValue(parts[1]) ||
+    if (parts.size() != 3 || !codes::ReadSmallInt(parts[0], 2, fields.symbol) || !IsCodeValue(parts[1]) ||
         !IsCodeValue(parts[2]))
         return ReadResult::Malformed;
     fields.value1 = parts[1];

@@ -35,7 +35,7 @@ std::vector<CString> ReadList(const ListLookup& lookup, const char* section) {
     return entries;
 }
 
-std::vector<CString> ReadProfileList(const ProfileKeyRead& read, const char* section) {
+std::vector<CString> ReadProfileList(const kelvora::ProfileKeyRead& read, const char* section) {
     return ReadList(
         [&read](const char* sec, const char* key) {
             char buffer[kListValueBuffer] = {};

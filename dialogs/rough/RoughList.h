@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <functional>
 #include <vector>
+#include "dialogs/ProfileRead.h"
 #include "framework/String.h"
 #include "framework/Types.h"
 
@@ -20,12 +21,9 @@ using ListLookup = std::function<CString(const char* section, const char* key)>;
 // The entries of a list, following its "Equal" redirection.
 std::vector<CString> ReadList(const ListLookup& lookup, const char* section);
 
-// One key of the file read into a buffer, as the profile service reads it
-// with an empty default; answers the count the service returns.
-using ProfileKeyRead = std::function<DWORD(const char* section, const char* key, char* buffer, DWORD size)>;
-
-// The entries of a list, each key read into a value buffer and bounded there.
-std::vector<CString> ReadProfileList(const ProfileKeyRead& read, const char* section);
+// The entries of a list, each key read through the profile service into a
+// value buffer and bounded there.
+std::vector<CString> ReadProfileList(const kelvora::ProfileKeyRead& read, const char* section);
 
 // What a value buffer holds of `text`: at most kListValueBuffer - 1 bytes,
 // without a half character (a lone GBK lead byte) at the end.

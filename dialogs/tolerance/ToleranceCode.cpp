@@ -2,28 +2,28 @@
 
 #include <vector>
 
-#include "ToleranceNumber.h"
+#include "framework/CharClass.h"
 
 namespace tolerance {
 
 bool IsDeviationNumber(const char* text) {
     int p = 0;
-    while (text[p] && !IsDigit(text[p])) ++p;
+    while (text[p] && !kelvora::IsDigit(text[p])) ++p;
     if (!text[p]) return false;
     // The lead-in: nothing, ".", a sign, or a sign and ".".
     bool leadDot = p > 0 && text[p - 1] == '.';
     int signs = p - (leadDot ? 1 : 0);
     if (signs > 1 || (signs == 1 && text[0] != '+' && text[0] != '-')) return false;
-    while (IsDigit(text[p])) ++p;
+    while (kelvora::IsDigit(text[p])) ++p;
     if (!text[p]) return true;
     if (leadDot || text[p] != '.') return false;
     ++p;
-    while (IsDigit(text[p])) ++p;
+    while (kelvora::IsDigit(text[p])) ++p;
     return !text[p];
 }
 
 CString WithBlankRule(const CString& deviation) {
-    if (!deviation.IsEmpty() && IsDigit(deviation[0])) return " " + deviation;
+    if (!deviation.IsEmpty() && kelvora::IsDigit(deviation[0])) return " " + deviation;
     return deviation;
 }
 
@@ -79,16 +79,14 @@ namespace {
 
 // The reader's side of the blank rule: one blank before a digit comes off.
 CString WithoutDeviationBlank(const CString& text) {
-    if (text.GetLength() >= 2 && text[0] == ' ' && IsDigit(text[1])) return text.Mid(1);
+    if (text.GetLength() >= 2 && text[0] == ' ' && kelvora::IsDigit(text[1])) return text.Mid(1);
     return text;
 }
-
-bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
 
 // The letters of a zone code before its grade ("H" of "H7", "js" of "js6").
 CString ZoneLetters(const CString& zone) {
     int n = 0;
-    while (n < zone.GetLength() && ((zone[n] >= 'a' && zone[n] <= 'z') || IsUpper(zone[n]))) ++n;
+    while (n < zone.GetLength() && kelvora::IsLetter(zone[n])) ++n;
     return zone.Left(n);
 }
 
@@ -99,7 +97,7 @@ namespace {
 // The fields from the code's five pieces.
 bool ReadPieces(const std::vector<CString>& parts, ToleranceFields& out) {
     ToleranceFields fields;
-    if (parts.size() != 5 || !codes::ReadDecimal(parts[0], 4, fields.style) || parts[1].IsEmpty() ||
+    if (parts.size() != 5 || !codes::ReadSmallInt(parts[0], 4, fields.style) || parts[1].IsEmpty() ||
         (parts[2].IsEmpty() && fields.style != 1))
         return false;
     fields.baseSize = parts[1];
@@ -118,28 +116,16 @@ codes::ReadResult ReadCode(const CString& code, ToleranceFields& out) {
     ReadResult result = codes::CodePieces(code, "{T", pieces);
     if (result != ReadResult::Ok) return result;
     if (pieces.size() == 5) return ReadPieces(pieces, out) ? ReadResult::Ok : ReadResult::Malformed;
-    if (pieces.size() < 5 || pieces.size() > 5 + codes::kMostTypedStars) return ReadResult::Malformed;
-    // Texts holding "*": the first reading, the extra pieces going to the
-    // texts from the left, that writes this code again.
-    size_t extra = pieces.size() - 5;
-    for (size_t a = 0; a <= extra; ++a)
-        for (size_t b = 0; a + b <= extra; ++b)
-            for (size_t c = 0; a + b + c <= extra; ++c) {
-                size_t takes[4] = {extra - a - b - c, a, b, c};  // size, code, upper, lower
-                std::vector<CString> parts{pieces[0]};
-                size_t next = 1;
-                for (size_t take : takes) {
-                    CString text = pieces[next++];
-                    for (size_t k = 0; k < take; ++k) text += "*" + pieces[next++];
-                    parts.push_back(text);
-                }
-                ToleranceFields fields;
-                if (ReadPieces(parts, fields) && BuildResult(fields) == code) {
-                    out = fields;
-                    return ReadResult::Ok;
-                }
-            }
-    return ReadResult::Malformed;
+    // Texts holding "*": the first reading that writes this code again, the
+    // code, the upper and the lower deviation taking the fewest extra pieces
+    // in turn and the size the rest.
+    ToleranceFields fields;
+    auto writesCode = [&](const std::vector<CString>& places) {
+        return ReadPieces(places, fields) && BuildResult(fields) == code;
+    };
+    if (!codes::FindReading(pieces, {2, 3, 4, 1}, 5, 5, writesCode)) return ReadResult::Malformed;
+    out = fields;
+    return ReadResult::Ok;
 }
 
 const char* LabelCallName(LabelCall call) {
@@ -193,9 +179,8 @@ codes::ReadResult ReadLabel(const CString& label, ToleranceLabelFields& out) {
 int TypeForCode(int style, const CString& code, const std::function<bool(int type)>& layoutHolds) {
     if (style < 3) {
         int letter = 0;  // a thread's zone has its grade first ("6H")
-        while (letter < code.GetLength() && !IsUpper(code[letter]) && !(code[letter] >= 'a' && code[letter] <= 'z'))
-            ++letter;
-        return letter < code.GetLength() && IsUpper(code[letter]) ? kHoleZone : kShaftZone;
+        while (letter < code.GetLength() && !kelvora::IsLetter(code[letter])) ++letter;
+        return letter < code.GetLength() && kelvora::IsUpperLetter(code[letter]) ? kHoleZone : kShaftZone;
     }
     int slash = code.Find('/');
     CString hole = slash < 0 ? code : code.Left(slash), shaft = slash < 0 ? CString() : code.Mid(slash + 1);

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "ToleranceNumber.h"
+#include "framework/CharClass.h"
 
 namespace tolerance {
 
@@ -21,7 +21,7 @@ CString Millimetres(double micrometres, const char* format) {
 }
 
 bool IsFitOfHoleAndShaft(const char* code, const char* slash) {
-    return IsUpperLetter(code[0]) && IsLowerLetter(slash[1]);
+    return kelvora::IsUpperLetter(code[0]) && kelvora::IsLowerLetter(slash[1]);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "ToleranceNumber.h"
+#include "framework/NumberText.h"
 #include "ToleranceSize.h"
 #include "controls/FitGridCells.h"
 
@@ -27,19 +27,19 @@ bool ParseLayoutItem(const char* text, int length, LayoutItem* item) {
     }
     // The grade is the run of digits that ends the first half.
     int gradeAt = firstLength;
-    while (gradeAt > marker && IsDigit(text[gradeAt - 1])) --gradeAt;
+    while (gradeAt > marker && kelvora::IsDigit(text[gradeAt - 1])) --gradeAt;
     if (gradeAt == firstLength || gradeAt > kMaxPrefixChars) return false;
 
     std::memcpy(item->prefix, text + marker, static_cast<size_t>(gradeAt - marker));
     item->prefix[gradeAt - marker] = '\0';
     item->color = color;
-    item->first = ReadInt(text + gradeAt, firstLength - gradeAt);
+    item->first = kelvora::ReadIntLikeAtoi(text + gradeAt, firstLength - gradeAt);
     item->last = item->first;
     if (dash) {
         // The second half repeats marker and prefix: its number starts where
         // the first half's grade does. A shorter half reads as no number, 0.
         const char* second = dash + 1;
-        item->last = secondLength > gradeAt ? ReadInt(second + gradeAt, secondLength - gradeAt) : 0;
+        item->last = secondLength > gradeAt ? kelvora::ReadIntLikeAtoi(second + gradeAt, secondLength - gradeAt) : 0;
     }
     return true;
 }
@@ -127,7 +127,7 @@ CString ProfileLayoutSource::Value(const char* section, const char* key) {
     return CString(value);
 }
 
-std::vector<char> ReadLayoutSectionText(const ProfileSectionRead& read, const char* section) {
+std::vector<char> ReadLayoutSectionText(const kelvora::ProfileSectionRead& read, const char* section) {
     const DWORD kSize = 32768;
     std::vector<char> text(kSize);
     DWORD length = read(section, text.data(), kSize);
@@ -135,7 +135,7 @@ std::vector<char> ReadLayoutSectionText(const ProfileSectionRead& read, const ch
     return text;
 }
 
-int ProfileNumber(const char* value) { return ReadInt(value, static_cast<int>(std::strlen(value))); }
+int ProfileNumber(const char* value) { return kelvora::ReadIntLikeAtoi(value, static_cast<int>(std::strlen(value))); }
 
 CString LayoutSectionName(int type, double size) {
     CString name;

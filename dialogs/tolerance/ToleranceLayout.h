@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "dialogs/ProfileRead.h"
 #include "framework/String.h"
 #include "framework/Types.h"
 
@@ -86,25 +87,20 @@ private:
     LayoutSource& m_fallback;
 };
 
-// The profile service's reads of the layout file: one key into a buffer
-// (GetPrivateProfileStringA with an empty default) and one whole section
-// (GetPrivateProfileSectionA); each answers the count the service returns.
-using ProfileKeyRead = std::function<DWORD(const char* section, const char* key, char* buffer, DWORD size)>;
-using ProfileSectionRead = std::function<DWORD(const char* section, char* buffer, DWORD size)>;
-
-// Key values read one at a time through the service, into a 250-character buffer.
+// Key values read one at a time through the profile service, into a
+// 250-character buffer.
 class ProfileLayoutSource final : public LayoutSource {
 public:
-    explicit ProfileLayoutSource(ProfileKeyRead read) : m_read(std::move(read)) {}
+    explicit ProfileLayoutSource(kelvora::ProfileKeyRead read) : m_read(std::move(read)) {}
     CString Value(const char* section, const char* key) override;
 
 private:
-    ProfileKeyRead m_read;
+    kelvora::ProfileKeyRead m_read;
 };
 
 // The "name=value" strings of one whole-section read (see SectionLayoutSource);
 // empty when the section did not fit the read's 32768 bytes.
-std::vector<char> ReadLayoutSectionText(const ProfileSectionRead& read, const char* section);
+std::vector<char> ReadLayoutSectionText(const kelvora::ProfileSectionRead& read, const char* section);
 
 // Numeric key values convert like atoi (blanks, sign, digits; else 0),
 // saturating instead of overflowing.

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "ToleranceNumber.h"
+#include "framework/NumberText.h"
 #include "ToleranceZone.h"
 #include "framework/GbkFile.h"
 
@@ -16,7 +16,7 @@ namespace {
 int PieceLength(const char* piece) { return static_cast<int>(std::strlen(piece)); }
 
 const char* SkipBlanks(const char* p) {
-    while (IsBlank(*p)) ++p;
+    while (kelvora::IsBlank(*p)) ++p;
     return p;
 }
 
@@ -24,20 +24,20 @@ const char* SkipBlanks(const char* p) {
 bool ReadHeader(const char* piece, int* lo, int* hi) {
     int length = PieceLength(piece);
     int end = 0;
-    *lo = ReadInt(piece, length, &end);
+    *lo = kelvora::ReadIntLikeAtoi(piece, length, &end);
     if (!end) return false;
     int second = 0;
-    *hi = ReadInt(piece + end, length - end, &second);
+    *hi = kelvora::ReadIntLikeAtoi(piece + end, length - end, &second);
     return second != 0;
 }
 
 // Two decimal numbers, each after optional blanks.
 bool ReadDeviations(const char* p, double* upper, double* lower) {
     p = SkipBlanks(p);
-    int n = ReadDecimal(p, PieceLength(p), false, upper);
+    int n = kelvora::ScanDecimal(p, PieceLength(p), false, upper);
     if (!n) return false;
     p = SkipBlanks(p + n);
-    return ReadDecimal(p, PieceLength(p), false, lower) != 0;
+    return kelvora::ScanDecimal(p, PieceLength(p), false, lower) != 0;
 }
 
 }  // namespace
@@ -49,22 +49,22 @@ bool DeviationScan::Feed(const char* piece) {
     char first = piece[0];
     switch (m_state) {
     case State::SeekingRange:
-        if (IsDigit(first)) {
+        if (kelvora::IsDigit(first)) {
             int lo = 0, hi = 0;
             if (ReadHeader(piece, &lo, &hi) && lo < m_dSize && m_dSize <= hi) m_state = State::InRange;
         }
         return true;
     case State::InRange:
-        if (IsDigit(first)) {
+        if (kelvora::IsDigit(first)) {
             m_state = State::Done;  // the next range: later ranges are never searched
             return false;
         }
-        if (IsLetter(first)) {
+        if (kelvora::IsLetter(first)) {
             // The code is the run up to the first blank; compare it whole, so
             // a long code in the file matches nothing and overflows nothing.
             if (std::strncmp(piece, m_pszCode, m_nCodeLength) != 0) return true;
             const char* after = piece + m_nCodeLength;
-            if (*after != '\0' && !IsBlank(*after)) return true;
+            if (*after != '\0' && !kelvora::IsBlank(*after)) return true;
             m_state = ReadDeviations(after, &m_dUpper, &m_dLower) ? State::Found : State::Done;
             return false;
         }

@@ -2,12 +2,12 @@
 
 #include <cstring>
 
-#include "ToleranceNumber.h"
+#include "framework/NumberText.h"
 
 namespace tolerance {
 
 bool IsTwoLetterZone(char first, char second) {
-    if (!IsLetter(first) || !IsLetter(second)) return false;
+    if (!kelvora::IsLetter(first) || !kelvora::IsLetter(second)) return false;
     if (second == first + 1 || second == 's') return true;
     // Written with a capital second letter in the table and the layout.
     if (first == 'J' && second == 'S') return true;
@@ -18,11 +18,11 @@ bool IsTwoLetterZone(char first, char second) {
 
 bool IsZoneCodeAdmitted(const char* code) {
     int length = static_cast<int>(std::strlen(code));
-    if (length < 2 || !IsLetter(code[0])) return false;
+    if (length < 2 || !kelvora::IsLetter(code[0])) return false;
     int p = 0;
-    while (p < length && !IsDigit(code[p])) ++p;
+    while (p < length && !kelvora::IsDigit(code[p])) ++p;
     if (p > 2) return false;
-    if (ReadInt(code + p, length - p) > kMaxGrade) return false;
+    if (kelvora::ReadIntLikeAtoi(code + p, length - p) > kMaxGrade) return false;
     return p < 2 || IsTwoLetterZone(code[0], code[1]);
 }
 

@@ -15,7 +15,7 @@ codes::ReadResult ReadCode(const CString& code, WeldingFields& out) {
     if (result != ReadResult::Ok) return result;
     int number;
     int n = body.GetLength();
-    if (n < 2 || body[n - 1] != '*' || !codes::ReadDecimal(body.Left(n - 1), kSymbolCount, number))
+    if (n < 2 || body[n - 1] != '*' || !codes::ReadSmallInt(body.Left(n - 1), kSymbolCount, number))
         return ReadResult::Malformed;
     out.symbol = number;
     return ReadResult::Ok;

@@ -9,7 +9,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     kvsupport::ProfileText file(reinterpret_cast<const char*>(data), size);
-    rough::ProfileKeyRead read = [&file](const char* section, const char* key, char* buffer, DWORD length) {
+    kelvora::ProfileKeyRead read = [&file](const char* section, const char* key, char* buffer, DWORD length) {
         return static_cast<DWORD>(file.String(section, key, buffer, length));
     };
     for (const char* name : {"TestLength", "Ra", "Ry", "Rz", "Sm", "S", "tp"}) {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "dialogs/geotol/GeoTolIds.h"
 #include "dialogs/geotol/GeoTolCode.h"
 
 using geotol::GeoTolFields;
@@ -47,17 +46,6 @@ TEST(GeoTolCodeTest, CodeEndsAfterTheLastFieldThatIsSet) {
         {Frame(1, 0, "a*b#c}", 0, 0, " A ", 0, "甲"), "{SF1*#**a*b#c}***#* A **#*甲**}"},
     };
     for (auto& c : cases) EXPECT_STREQ(c.code, geotol::FormatCode(c.choice)) << c.code;
-}
-
-TEST(GeoTolCodeTest, ListsHoldTheirPicturesInPaletteOrder) {
-    EXPECT_EQ(15, geotol::CountOf(geotol::kCharacteristicSymbols));
-    EXPECT_EQ(IDB_SHAPE_CYLINDRICITY, geotol::kCharacteristicSymbols[2]);
-    EXPECT_EQ(IDB_SHAPE_CIRCULAR_RUNOUT, geotol::kCharacteristicSymbols[14]);
-    EXPECT_EQ(IDB_PREFIX_SPHERE, geotol::kPrefixSymbols[2]);
-    EXPECT_EQ(IDB_MODIFIER_RIGHT_TO_LEFT, geotol::kModifierSymbols[3]);
-    EXPECT_EQ(IDB_MATERIAL_FREE_STATE, geotol::kMaterialSymbols[6]);
-    for (auto list : {geotol::kPrefixSymbols, geotol::kModifierSymbols, geotol::kMaterialSymbols})
-        EXPECT_EQ(static_cast<unsigned>(IDB_SHAPE_NONE), list[0]);
 }
 
 TEST(GeoTolCodeTest, EachCharacteristicOpensTheTableOfItsKind) {

@@ -235,7 +235,7 @@ TEST(LayoutSection, KeyReadOfAValueCutInsideACharacter) {
 TEST(LayoutSection, SectionTextOfOneRead) {
     kvsupport::ProfileText file("[Type1]\r\nEnable=1\r\nRows=18\r\n[Type2]\r\nColumn1=" + std::string(40000, 'h') +
                                 "\r\n");
-    tolerance::ProfileSectionRead read = [&file](const char* section, char* buffer, DWORD size) {
+    kelvora::ProfileSectionRead read = [&file](const char* section, char* buffer, DWORD size) {
         return static_cast<DWORD>(file.Section(section, buffer, size));
     };
     std::vector<char> text = tolerance::ReadLayoutSectionText(read, "Type1");
