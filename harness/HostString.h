@@ -1,16 +1,31 @@
-// A string object laid out as the host's string class lays it out: reference
-// count, length and allocation before the characters. An export taking the
-// host's `const CString&` is given the address of the character pointer.
+// A string object laid out as a host's string library lays it out: a header
+// before the characters. The old library's header holds reference count,
+// length and allocation; the newer one's its string manager, length,
+// allocation and reference count. An export taking the host's `const
+// CString&` is given the address of the character pointer.
 #pragma once
 #include <windows.h>
 
+#include <cstring>
+
 namespace kvtest {
+
+enum class HostLayout { Old, Newer };
 
 class HostString {
 public:
-    explicit HostString(const char* text) {
+    // `refs`: 1 for a string of its own, more for a shared one, -1 for a locked one.
+    explicit HostString(const char* text, HostLayout layout = HostLayout::Old, LONG refs = 1) {
         lstrcpynA(m_data.text, text, sizeof m_data.text);
-        m_data.length = m_data.alloc = lstrlenA(m_data.text);
+        int length = lstrlenA(m_data.text);
+        if (layout == HostLayout::Old) {
+            const LONG header[3] = {refs, length, length};
+            memcpy(m_data.header + 1, header, sizeof header);
+        } else {
+            static const struct { const void* table; } manager = {nullptr};  // the library's manager object
+            const LONG header[4] = {static_cast<LONG>(reinterpret_cast<LONG_PTR>(&manager)), length, length, refs};
+            memcpy(m_data.header, header, sizeof header);
+        }
     }
     HostString(const HostString&) = delete;
     HostString& operator=(const HostString&) = delete;
@@ -20,18 +35,16 @@ public:
 
 private:
     struct {
-        LONG refs = 1;
-        int length = 0;
-        int alloc = 0;
+        LONG header[4] = {};  // the old header takes the last three
         char text[256] = {};
     } m_data;
     const char* m_pointer = m_data.text;
 };
 
 // Calls `char* __stdcall Export(const CString&)` with `text` in a host string; null without `proc`.
-inline char* CallWithHostString(FARPROC proc, const char* text) {
+inline char* CallWithHostString(FARPROC proc, const char* text, HostLayout layout = HostLayout::Old) {
     if (!proc) return nullptr;
-    HostString object(text);
+    HostString object(text, layout);
     using Call = char*(__stdcall*)(const char* const*);
     return reinterpret_cast<Call>(reinterpret_cast<void (*)()>(proc))(object.Object());
 }

@@ -10,6 +10,7 @@
 #include "dialogs/tolerance/ToleranceDlg.h"
 #include "dialogs/welding/WeldingDlg.h"
 #include "module/DialogSetUp.h"
+#include "module/EditCode.h"
 #include "module/ExportProtocol.h"
 
 namespace {
@@ -28,34 +29,51 @@ char* RunWithCode(CString Dialog::*member, const CString& code,
     });
 }
 
-char* EditCode(const CString& stored, bool withValues) {
+}  // namespace
+
+namespace kelvora {
+
+char* EditStoredCode(const CString& code, bool withValues, bool readValues, bool* copied) {
     AFX_MANAGE_STATE(AfxGetStaticModuleState());
     try {
-        CString code = kelvora::CopyHostString(stored);
         if (code.GetLength() < 5) return nullptr;
+        bool read = withValues && readValues;
         // Only the second byte picks the family; the readers look at the rest.
         switch (code[1]) {
         case 'B':
         case 'b':
-            return RunWithCode(&CBenchMarkDlg::m_strCode, code, withValues ? datum::ReadCode : nullptr);
+            return RunWithCode(&CBenchMarkDlg::m_strCode, code, read ? datum::ReadCode : nullptr);
         case 'R':
         case 'r':
-            return RunWithCode(&CRoughSignDlg::m_strCode, code, withValues ? rough::ReadCode : nullptr);
+            return RunWithCode(&CRoughSignDlg::m_strCode, code, read ? rough::ReadCode : nullptr);
         case 'S':
         case 's':
-            return RunWithCode(&CShapePositionDlg::m_strResult, code, withValues ? geotol::ReadCode : nullptr);
+            return RunWithCode(&CShapePositionDlg::m_strResult, code, read ? geotol::ReadCode : nullptr);
         case 'T':
         case 't':
-            return RunWithCode(&CToleranceDlg::m_strResult, code, withValues ? tolerance::ReadCode : nullptr);
+            return RunWithCode(&CToleranceDlg::m_strResult, code, read ? tolerance::ReadCode : nullptr);
         case 'W':
         case 'w':
-            if (withValues) return RunWithCode(&CWeldingDlg::m_strCode, code, welding::ReadCode);
+            if (withValues) return RunWithCode(&CWeldingDlg::m_strCode, code, read ? welding::ReadCode : nullptr);
             break;
         default:
             break;
         }
         // Other families (label texts; welding for ordinal 5) come back unchanged, in a block of their own.
+        if (copied) *copied = true;
         return kelvora::CopyToProcessHeap(code);
+    } catch (...) {
+        return nullptr;
+    }
+}
+
+}  // namespace kelvora
+
+namespace {
+
+char* EditCode(const CString& stored, bool withValues) {
+    try {
+        return kelvora::EditStoredCode(kelvora::CopyHostString(stored), withValues, true, nullptr);
     } catch (...) {
         return nullptr;
     }

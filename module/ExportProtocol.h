@@ -36,19 +36,11 @@ char* RunDialogForCode(CString Dialog::*code) {
     return RunDialogForCode(code, [](Dialog&) {});
 }
 
-// The host's string object: read through its character pointer and copied,
-// at most the length its header gives (and never beyond its allocation), so a
-// damaged string cannot make the module read past the host's block. Up to a
-// NUL within that length, as a plain C string read would stop.
-inline CString CopyHostString(const CString& hostString) {
-    LPCSTR text = hostString;
-    if (!text) return CString();
-    const CStringData* header = reinterpret_cast<const CStringData*>(text) - 1;
-    int limit = header->nDataLength < header->nAllocLength ? header->nDataLength : header->nAllocLength;
-    if (limit <= 0) return CString();
-    const void* nul = memchr(text, '\0', static_cast<size_t>(limit));
-    int length = nul ? static_cast<int>(static_cast<LPCSTR>(nul) - text) : limit;
-    return CString(text, length);
-}
+// The host's string object, copied: read through its character pointer by
+// whichever library's header precedes the characters (module/HostStringLayout.h),
+// at most the length that header gives and up to an earlier NUL; a pointer of
+// no known header is read as plain C text. Nothing outside the memory the
+// process may read is looked at, and the host's object is left as it is.
+CString CopyHostString(const CString& hostString);
 
 }  // namespace kelvora

@@ -17,6 +17,10 @@
 #ifndef KELVORA_H
 #define KELVORA_H
 
+#ifndef __cplusplus
+#include <stddef.h> /* wchar_t */
+#endif
+
 #ifdef __cplusplus
 extern "C" {
 #endif
@@ -58,6 +62,26 @@ KELVORA_API char* __stdcall EditDimensionCode(const KelvoraHostString* code);
    same code; welding codes open the welding dialog too. A code its family
    cannot read opens the dialog with its defaults. */
 KELVORA_API char* __stdcall EditDimensionCodeWithValues(const KelvoraHostString* code);
+
+/* Ordinals 49-59: the same for hosts whose texts are UTF-16, in the order of
+   ordinals 1-10 and 48. Each does what its twin does; arguments are
+   NUL-terminated UTF-16 (NULL is the empty text) and the code comes back as
+   NUL-terminated UTF-16 in a block of the process heap (free it with HeapFree),
+   or NULL. The module converts through code page 936 whatever the system's
+   code page: a code with a character that code page cannot hold opens its
+   dialog with the defaults, such a size is no number (the dialog shows a "?"
+   for each character), and a text of no family comes back exactly as given. */
+KELVORA_API wchar_t* __stdcall CallBenchMarkDlgW(void);
+KELVORA_API wchar_t* __stdcall CallRoughSignDlgW(void);
+KELVORA_API wchar_t* __stdcall CallShapePositionDlgW(void);
+KELVORA_API wchar_t* __stdcall CallToleranceDlgW(void);
+KELVORA_API wchar_t* __stdcall EditDimensionCodeW(const wchar_t* code);
+KELVORA_API wchar_t* __stdcall CallWeldingDlgW(void);
+KELVORA_API wchar_t* __stdcall CallToleranceDlgWithBaseDimW(const wchar_t* baseSize);
+KELVORA_API wchar_t* __stdcall CallToleranceDlgWithBaseDimForPravikW(const wchar_t* baseSize);
+KELVORA_API wchar_t* __stdcall CallToleranceDlgForLunetW(void);
+KELVORA_API wchar_t* __stdcall CallShapePositionDlgForLunetW(void);
+KELVORA_API wchar_t* __stdcall EditDimensionCodeWithValuesW(const wchar_t* code);
 
 #ifdef __cplusplus
 }

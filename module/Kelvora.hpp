@@ -424,4 +424,12 @@ inline char* CallToleranceDlgWithBaseDimForPravik(const CString& baseSize) {
     return CallToleranceDlgWithBaseDimForPravik(reinterpret_cast<const KelvoraHostString*>(&baseSize));
 }
 
+// The same for a host's UTF-16 texts (ordinals 53, 59, 55 and 56).
+inline wchar_t* EditDimensionCode(const wchar_t* code) { return EditDimensionCodeW(code); }
+inline wchar_t* EditDimensionCodeWithValues(const wchar_t* code) { return EditDimensionCodeWithValuesW(code); }
+inline wchar_t* CallToleranceDlgWithBaseDim(const wchar_t* baseSize) { return CallToleranceDlgWithBaseDimW(baseSize); }
+inline wchar_t* CallToleranceDlgWithBaseDimForPravik(const wchar_t* baseSize) {
+    return CallToleranceDlgWithBaseDimForPravikW(baseSize);
+}
+
 #endif  // KELVORA_HPP

@@ -29,6 +29,11 @@ bool SameText(const char* a, const char* b) {
     return *a == *b;
 }
 
+bool SameWide(const wchar_t* a, const wchar_t* b) {
+    while (*a && *a == *b) ++a, ++b;
+    return *a == *b;
+}
+
 // Appends the decimal digits of n to text (of room enough).
 void AppendNumber(char* text, unsigned n) {
     char digits[12];
@@ -89,6 +94,17 @@ void CheckEveryExport(HMODULE dll) {
         {10, reinterpret_cast<void*>(&CallShapePositionDlgForLunet)},
         {48, reinterpret_cast<void*>(
                  static_cast<char*(__stdcall*)(const KelvoraHostString*)>(&EditDimensionCodeWithValues))},
+        {49, reinterpret_cast<void*>(&CallBenchMarkDlgW)},
+        {50, reinterpret_cast<void*>(&CallRoughSignDlgW)},
+        {51, reinterpret_cast<void*>(&CallShapePositionDlgW)},
+        {52, reinterpret_cast<void*>(&CallToleranceDlgW)},
+        {53, reinterpret_cast<void*>(&EditDimensionCodeW)},
+        {54, reinterpret_cast<void*>(&CallWeldingDlgW)},
+        {55, reinterpret_cast<void*>(&CallToleranceDlgWithBaseDimW)},
+        {56, reinterpret_cast<void*>(&CallToleranceDlgWithBaseDimForPravikW)},
+        {57, reinterpret_cast<void*>(&CallToleranceDlgForLunetW)},
+        {58, reinterpret_cast<void*>(&CallShapePositionDlgForLunetW)},
+        {59, reinterpret_cast<void*>(&EditDimensionCodeWithValuesW)},
     };
     for (const Declared& d : declared) {
         char what[48] = "Kelvora.h declaration of ordinal ";
@@ -121,12 +137,12 @@ void __stdcall PressButton(HWND, UINT, UINT_PTR, DWORD) {
 }
 
 template <class Call>
-char* RunDialog(int button, Call call) {
+auto RunDialog(int button, Call call) -> decltype(call()) {
     g_button = button;
     g_pressed = nullptr;
     int seen = g_dialogsSeen;
     UINT_PTR timer = SetTimer(nullptr, 0, 50, &PressButton);
-    char* code = call();
+    auto code = call();
     KillTimer(nullptr, timer);
     Check(g_dialogsSeen == seen + 1, "the dialog showed");
     return code;
@@ -148,6 +164,15 @@ void CheckDialogsAndHeap() {
     code = EditDimensionCode(welding);
     Check(SameText(code, "{WH12*}") && code != static_cast<const char*>(welding), "a welding code comes back");
     if (code) Check(HeapFree(GetProcessHeap(), 0, code) != 0, "the host frees the copy");
+
+    // The UTF-16 entry points, through the overload for a host's wide text.
+    wchar_t* wide = RunDialog(IDOK, [] { return EditDimensionCode(L"{B2*C*}"); });
+    Check(wide && SameWide(wide, L"{B0*A*}"), "OK gives the dialog's code as UTF-16");
+    if (wide) {
+        Check(HeapSize(GetProcessHeap(), 0, wide) == 16, "the UTF-16 block is the code and its NUL");
+        Check(HeapFree(GetProcessHeap(), 0, wide) != 0, "the host frees the UTF-16 code");
+    }
+    Check(RunDialog(IDCANCEL, [] { return CallWeldingDlgW(); }) == nullptr, "cancel gives null through W");
 }
 
 // The registry class on a private volatile key of the current user.

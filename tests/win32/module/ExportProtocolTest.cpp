@@ -127,18 +127,20 @@ TEST(ExportProtocolTest, HostStringIsReadNoFurtherThanItsHeaderSays) {
         const char* read;
     } cases[] = {
         {"length short of the NUL", 7, 14, "{WH12*}GARBAGE", "{WH12*}"},
-        {"length beyond the allocation", 14, 7, "{WH12*}GARBAGE", "{WH12*}"},
         {"NUL within the length", 14, 14, "{WH12*}\0ARBAGE", "{WH12*}"},
         {"whole string", 14, 14, "{WH12*}GARBAGE", "{WH12*}GARBAGE"},
-        {"negative length", -1, 14, "{WH12*}GARBAGE", "<null>"},
+        // No library's live string: plain text, read to its NUL.
+        {"length beyond the allocation", 14, 7, "{WH12*}GARBAGE", "{WH12*}GARBAGE"},
+        {"negative length", -1, 14, "{WH12*}\0ARBAGE", "{WH12*}"},
     };
     for (const Case& c : cases) {
         struct {
+            LONG before;  // where the newer library's header would hold its manager: none here
             LONG nRefs;
             int nDataLength;
             int nAllocLength;
             char text[15];
-        } data = {1, c.length, c.alloc, {}};
+        } data = {0, 1, c.length, c.alloc, {}};
         memcpy(data.text, c.text, sizeof data.text);
         char* pointer = data.text;
         std::string code = kvtest::RunDialog([&] { return edit(&pointer); }, [](UiDriver&) {});

@@ -19,3 +19,23 @@ DialogFunction HostHeaderLunetToleranceFunction(void) { return CallToleranceDlgF
 typedef char*(__stdcall* SizeDialogFunction)(const KelvoraHostString*);
 SizeDialogFunction HostHeaderBaseDimFunction(void) { return CallToleranceDlgWithBaseDim; }
 SizeDialogFunction HostHeaderPravikFunction(void) { return CallToleranceDlgWithBaseDimForPravik; }
+
+typedef wchar_t*(__stdcall* WideDialogFunction)(void);
+typedef wchar_t*(__stdcall* WideTextFunction)(const wchar_t*);
+/* The UTF-16 functions without and with a text, in ordinal order. */
+WideDialogFunction HostHeaderWideDialogFunction(int i) {
+    WideDialogFunction functions[] = {
+        CallBenchMarkDlgW, CallRoughSignDlgW,         CallShapePositionDlgW,         CallToleranceDlgW,
+        CallWeldingDlgW,   CallToleranceDlgForLunetW, CallShapePositionDlgForLunetW,
+    };
+    return functions[i];
+}
+WideTextFunction HostHeaderWideTextFunction(int i) {
+    WideTextFunction functions[] = {
+        EditDimensionCodeW,
+        CallToleranceDlgWithBaseDimW,
+        CallToleranceDlgWithBaseDimForPravikW,
+        EditDimensionCodeWithValuesW,
+    };
+    return functions[i];
+}

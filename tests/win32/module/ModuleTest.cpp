@@ -58,6 +58,17 @@ const ExportRow kExports[] = {
     {"?Write@CRegistry@@QAEHPBDK@Z", 46},
     {"?Write@CRegistry@@QAEHPBDPBUtagRECT@@@Z", 47},
     {"EditDimensionCodeWithValues", 48},
+    {"CallBenchMarkDlgW", 49},
+    {"CallRoughSignDlgW", 50},
+    {"CallShapePositionDlgW", 51},
+    {"CallToleranceDlgW", 52},
+    {"EditDimensionCodeW", 53},
+    {"CallWeldingDlgW", 54},
+    {"CallToleranceDlgWithBaseDimW", 55},
+    {"CallToleranceDlgWithBaseDimForPravikW", 56},
+    {"CallToleranceDlgForLunetW", 57},
+    {"CallShapePositionDlgForLunetW", 58},
+    {"EditDimensionCodeWithValuesW", 59},
 };
 // The lowest free TLS slot: a module that kept its slot after unloading moves it up.
 DWORD FreeTlsSlot() {
@@ -87,6 +98,10 @@ DialogFunction HostHeaderShapePositionLunetFunction(void);
 typedef char*(__stdcall* EditFunction)(const void*);
 EditFunction HostHeaderEditFunction(void);
 EditFunction HostHeaderEditWithValuesFunction(void);
+typedef wchar_t*(__stdcall* WideDialogFunction)(void);
+typedef wchar_t*(__stdcall* WideTextFunction)(const wchar_t*);
+WideDialogFunction HostHeaderWideDialogFunction(int i);
+WideTextFunction HostHeaderWideTextFunction(int i);
 }
 
 TEST(ModuleTest, HostHeaderLinksAgainstTheImportLibrary) {
@@ -105,6 +120,13 @@ TEST(ModuleTest, HostHeaderLinksAgainstTheImportLibrary) {
               reinterpret_cast<void*>(HostHeaderShapePositionFunction()));
     EXPECT_EQ(reinterpret_cast<void*>(kvtest::ExportByName("CallShapePositionDlgForLunet")),
               reinterpret_cast<void*>(HostHeaderShapePositionLunetFunction()));
+    const WORD wideDialogs[] = {49, 50, 51, 52, 54, 57, 58}, wideTexts[] = {53, 55, 56, 59};
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(reinterpret_cast<void*>(kvtest::ExportByOrdinal(wideDialogs[i])),
+                  reinterpret_cast<void*>(HostHeaderWideDialogFunction(i)));
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(reinterpret_cast<void*>(kvtest::ExportByOrdinal(wideTexts[i])),
+                  reinterpret_cast<void*>(HostHeaderWideTextFunction(i)));
     std::string code = kvtest::RunDialog(HostHeaderWeldingFunction(), [](UiDriver& ui) {
         HWND dlg = ui.WaitForDialog("焊接符号");
         ASSERT_TRUE(dlg);
