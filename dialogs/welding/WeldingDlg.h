@@ -8,7 +8,7 @@
 
 class CWeldingDlg : public CDialog {
 public:
-    CWeldingDlg() : CDialog(IDD_WELDING) { m_fields.symbol = 1; }
+    CWeldingDlg() : CDialog(IDD_WELDING) { m_fields.symbol = 1; }  // opens on the first symbol
 
     // Opens with this symbol chosen (before the run).
     void SetFields(const welding::WeldingFields& fields) { m_fields = fields; }

@@ -319,6 +319,21 @@ TEST(EditCodeWithValuesTest, ToleranceShowsTypeCellStyleAndTheCodesOwnDeviations
     }
 }
 
+TEST(EditCodeWithValuesTest, ToleranceOpensWithoutLookingUp) {
+    // Without the deviation table every lookup would report it: the opening makes none.
+    toltest::Installation installation;
+    installation.Point("\\ormisk.txt", installation.MakeDataDir("LayoutOnly", {"QzTolDim.ini"}));
+    for (const char* code : {"{T0*30*H7*+0.021* 0}", "{T0*600*H7* 1* 2}", "{T3*30*H7/g6*+0.041*+0.007}"}) {
+        std::string result = EditWithValues(code, [&](UiDriver& ui) {
+            HWND dlg = toltest::WaitForTolerance(ui);
+            ASSERT_TRUE(dlg) << code;
+            EXPECT_FALSE(toltest::MessageOpen()) << code;
+            ui.Click(UiDriver::Item(dlg, IDOK));
+        });
+        EXPECT_EQ(code, result);
+    }
+}
+
 TEST(EditCodeWithValuesTest, ChangingOneFieldChangesOnlyItsPart) {
     toltest::Installation installation;
     installation.Point("\\ormisk.txt", toltest::DataSetDir());
