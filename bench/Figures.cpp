@@ -12,6 +12,7 @@
 #include "RoughBaseline.h"
 #include "ToleranceBaseline.h"
 #include "harness/Clock.h"
+#include "harness/DialogVerbs.h"
 #include "harness/HostString.h"
 #include "harness/UiDriver.h"
 #include "dialogs/datum/DatumIds.h"
@@ -35,9 +36,7 @@ namespace {
 Figure TypeInCombo(const std::string& name, OpenCall open, OpenCall raw, int comboId, double target) {
     auto type = [comboId](HWND dialog, LONGLONG) -> double {
         kvtest::UiDriver ui(::GetWindowThreadProcessId(dialog, nullptr));
-        HWND edit = ::FindWindowExA(kvtest::UiDriver::Item(dialog, comboId), nullptr, "Edit", nullptr);
-        if (!edit) return -1;
-        ui.Click(edit);
+        ui.Click(kvtest::EditOf(kvtest::UiDriver::Item(dialog, comboId)));
         LONGLONG start = kvtest::Now(), idle = 0;
         ui.SendKey('5');
         if (!ui.Sync(&idle)) return -1;

@@ -2,15 +2,15 @@
 // shows the dialog's main feature and takes the screenshots worth keeping.
 #include "DemoDialogs.h"
 
-#include <cstring>
-
 #include "dialogs/datum/DatumSymbols.h"
+#include "dialogs/geotol/GeoTolCode.h"
 #include "dialogs/geotol/GeoTolIds.h"
 #include "dialogs/geotol/GeoTolSymbols.h"
 #include "dialogs/rough/RoughIds.h"
 #include "dialogs/rough/RoughSymbols.h"
 #include "dialogs/tolerance/ToleranceIds.h"
 #include "dialogs/welding/WeldingSymbols.h"
+#include "harness/DialogVerbs.h"
 
 namespace demo {
 
@@ -21,8 +21,8 @@ void ShowDialog(kvtest::UiDriver&, HWND, const Shot& shot) { shot("dialog"); }
 
 // Opens the palette of the symbol button `buttonId` and takes a picture of it.
 void ShowPalette(kvtest::UiDriver& ui, HWND dialog, int buttonId, const Shot& shot) {
-    ui.Click(::GetDlgItem(dialog, buttonId));
-    ::Sleep(300);
+    if (!kvtest::OpenPalette(ui, ::GetDlgItem(dialog, buttonId))) return;
+    ::Sleep(300);  // painted by now; the screen shows a large palette's cells a moment later
     shot("palette");
     ui.Key(VK_ESCAPE);
 }
@@ -42,17 +42,7 @@ void ShowWelding(kvtest::UiDriver& ui, HWND dialog, const Shot& shot) {
 // Geometric tolerance: the dialog, then flatness with the value picker open beside "...".
 void ShowGeoTol(kvtest::UiDriver& ui, HWND dialog, const Shot& shot) {
     shot("dialog");
-    ui.Click(::GetDlgItem(dialog, geotol::CharacteristicButton().buttonId));
-    HWND palette = ui.WaitForWindow(
-        [](HWND h) {
-            char cls[64] = {};
-            ::GetClassNameA(h, cls, sizeof cls);
-            return strncmp(cls, "Kv:", 3) == 0 && ::IsWindowVisible(h) && ::GetWindow(h, GW_CHILD);
-        },
-        3000);
-    if (!palette) return;
-    ui.Click(::GetDlgItem(palette, IDB_SHAPE_FLATNESS));  // a cell's id is its picture
-    ui.WaitGone(palette, 2000);
+    if (!kvtest::PickSymbol(ui, dialog, geotol::CharacteristicButton(), geotol::kFlatness)) return;
     ui.Click(::GetDlgItem(dialog, IDC_SHAPE_BROWSE));
     ::Sleep(300);
     shot("picker");
@@ -68,33 +58,18 @@ void ShowRoughness(kvtest::UiDriver& ui, HWND dialog, const Shot& shot) {
     ui.Click(param);
     ui.Key(VK_END);  // the last parameter, Rz
     ui.Key(VK_RETURN);
-    HWND value = ::FindWindowExA(::GetDlgItem(dialog, IDC_ROUGH_VALUE1), nullptr, "Edit", nullptr);
-    ui.Click(value);
-    ui.Key(VK_END);
-    for (int i = 0; i < 4; ++i) ui.Key(VK_BACK);
-    ui.Type("12.5");
+    kvtest::Retype(ui, ::GetDlgItem(dialog, IDC_ROUGH_VALUE1), "12.5");
     shot("typed-value");
 }
 
 // Tolerance dialog: replaces a field's text by typing it.
 void Retype(kvtest::UiDriver& ui, HWND dialog, int id, const char* text) {
-    ui.Click(::GetDlgItem(dialog, id));
-    ui.Key(VK_END);
-    for (size_t n = kvtest::UiDriver::Text(::GetDlgItem(dialog, id)).size(); n > 0; --n) ui.Key(VK_BACK);
-    ui.Type(text);
+    kvtest::Retype(ui, ::GetDlgItem(dialog, id), text);
 }
 
 // Tolerance dialog: picks a tolerance type from the drop-down list with the mouse.
 void ChooseToleranceType(kvtest::UiDriver& ui, HWND dialog, int type) {
-    HWND combo = ::GetDlgItem(dialog, IDC_TOLERANCE_TYPE);
-    ui.Click(combo);
-    COMBOBOXINFO info = {};
-    info.cbSize = sizeof info;
-    if (!::GetComboBoxInfo(combo, &info)) return;
-    RECT item;
-    ::SendMessageA(info.hwndList, LB_GETITEMRECT, static_cast<WPARAM>(type), reinterpret_cast<LPARAM>(&item));
-    ui.ClickAt(kvtest::UiDriver::ClientToScreenPt(info.hwndList, (item.left + item.right) / 2,
-                                                  (item.top + item.bottom) / 2));
+    kvtest::PickComboItem(ui, ::GetDlgItem(dialog, IDC_TOLERANCE_TYPE), type);
 }
 
 // A picture of the tolerance dialog once its fields have painted their new texts.

@@ -1,5 +1,6 @@
 #include "Soak.h"
 
+#include "controls/SymbolSet.h"
 #include "harness/Fault.h"
 #include "harness/Host.h"
 #include "harness/HostString.h"
@@ -8,7 +9,6 @@
 namespace kvsoak {
 
 namespace {
-
 
 // The texts of another dialog in front (a message box), to say why a dialog stayed.
 struct FrontDialog {
@@ -95,14 +95,8 @@ OpenCall ExportWithCode(const char* name, const char* text) {
     };
 }
 
-void PickSymbol(Driver& ui, HWND dialog, int buttonId, int cycle) {
-    ui.Click(Driver::Item(dialog, buttonId));
-    HWND palette = ui.WaitForPopup(dialog, 5000);
-    if (!palette) return;
-    std::vector<HWND> cells;
-    for (HWND c = ::GetWindow(palette, GW_CHILD); c; c = ::GetWindow(c, GW_HWNDNEXT))
-        if (::IsWindowVisible(c)) cells.push_back(c);
-    if (!cells.empty()) ui.Click(cells[static_cast<size_t>(cycle) % cells.size()]);
+void PickCycleSymbol(Driver& ui, HWND dialog, const kelvora::SymbolSet& set, int cycle) {
+    kvtest::PickSymbol(ui, dialog, set, cycle % static_cast<int>(set.symbols.size()));
 }
 
 HWND SoakHost() {

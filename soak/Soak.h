@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "harness/DialogVerbs.h"
 #include "harness/Probe.h"
 #include "harness/UiDriver.h"
 
@@ -33,8 +34,8 @@ const std::vector<SoakDialog>& SoakDialogs();
 OpenCall Export(const char* name);
 // An export that takes a host's string object (__stdcall), with this text.
 OpenCall ExportWithCode(const char* name, const char* text);
-// Opens the palette of the symbol button `buttonId` and picks a cell (cycle % cells).
-void PickSymbol(Driver& ui, HWND dialog, int buttonId, int cycle);
+// Picks a symbol of `set`'s button, each cycle the next one (cycle % symbols).
+void PickCycleSymbol(Driver& ui, HWND dialog, const kelvora::SymbolSet& set, int cycle);
 
 // The UI thread: the harness's host window, which owns the dialogs, made active.
 HWND SoakHost();

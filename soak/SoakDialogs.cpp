@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "dialogs/datum/DatumSymbols.h"
+#include "dialogs/geotol/GeoTolCode.h"
 #include "dialogs/geotol/GeoTolIds.h"
 #include "dialogs/geotol/GeoTolSymbols.h"
 #include "dialogs/rough/RoughIds.h"
@@ -15,11 +16,21 @@ namespace kvsoak {
 
 namespace {
 
+// The palette index of the cycle's characteristic with a value table (each
+// cycle the next one), from the family's table map.
+int CharacteristicWithTable(int cycle) {
+    const int count = static_cast<int>(geotol::CharacteristicButton().symbols.size());
+    int withTable = 0;
+    for (int i = 0; i < count; ++i) withTable += geotol::ValueTableFor(i).Exists();
+    for (int i = 0, wanted = withTable ? cycle % withTable : 0; i < count; ++i)
+        if (geotol::ValueTableFor(i).Exists() && wanted-- == 0) return i;
+    return 0;
+}
+
 // Geometric tolerance: a characteristic with a value table, "...", then a row
 // of the picker (or Esc when it has none; a missing table's message is confirmed).
 void OpenValuePicker(Driver& ui, HWND dlg, int cycle) {
-    const int withTable[] = {1, 2, 3, 5, 7, 9, 10, 11, 12, 13, 14};
-    PickSymbol(ui, dlg, geotol::CharacteristicButton().buttonId, withTable[cycle % 11]);
+    kvtest::PickSymbol(ui, dlg, geotol::CharacteristicButton(), CharacteristicWithTable(cycle));
     ui.Click(Driver::Item(dlg, IDC_SHAPE_BROWSE));
     auto shown = [](HWND h) {  // the picker or the message box
         char cls[16] = {}, caption[16] = {};
@@ -51,15 +62,15 @@ void OpenValuePicker(Driver& ui, HWND dlg, int cycle) {
 const std::vector<SoakDialog>& SoakDialogs() {
     static const std::vector<SoakDialog> dialogs = {
         {"datum", Export("CallBenchMarkDlg"),
-         [](Driver& ui, HWND dlg, int cycle) { PickSymbol(ui, dlg, datum::TypeButton().buttonId, cycle); }},
+         [](Driver& ui, HWND dlg, int cycle) { PickCycleSymbol(ui, dlg, datum::TypeButton(), cycle); }},
         {"roughness", Export("CallRoughSignDlg"),
          [](Driver& ui, HWND dlg, int cycle) {
-             PickSymbol(ui, dlg, rough::SymbolButton().buttonId, cycle);
-             ui.Click(::FindWindowExA(Driver::Item(dlg, IDC_ROUGH_VALUE1), nullptr, "Edit", nullptr));
+             PickCycleSymbol(ui, dlg, rough::SymbolButton(), cycle);
+             ui.Click(kvtest::EditOf(Driver::Item(dlg, IDC_ROUGH_VALUE1)));
              ui.Key('5');  // the preview redrawn with the longer value
          }},
         {"welding", Export("CallWeldingDlg"),
-         [](Driver& ui, HWND dlg, int cycle) { PickSymbol(ui, dlg, welding::SymbolButton().buttonId, cycle); }},
+         [](Driver& ui, HWND dlg, int cycle) { PickCycleSymbol(ui, dlg, welding::SymbolButton(), cycle); }},
         {"geometric tolerance", Export("CallShapePositionDlg"), OpenValuePicker},
         {"tolerance", Export("CallToleranceDlg"),
          [](Driver& ui, HWND dlg, int cycle) {
@@ -72,7 +83,7 @@ const std::vector<SoakDialog>& SoakDialogs() {
              ui.Key(cycle % 2 ? '6' : '7');
          }},
         {"re-edit", ExportWithCode("EditDimensionCode", "{B0*A*}"),
-         [](Driver& ui, HWND dlg, int cycle) { PickSymbol(ui, dlg, datum::TypeButton().buttonId, cycle); }},
+         [](Driver& ui, HWND dlg, int cycle) { PickCycleSymbol(ui, dlg, datum::TypeButton(), cycle); }},
         {"re-edit with values", ExportWithCode("EditDimensionCodeWithValues", "{T3*30*H7/g6*+0.041*+0.007}"),
          [](Driver& ui, HWND dlg, int cycle) {
              // The other fit style: OK gives the code with only its style changed.

@@ -1,29 +1,15 @@
-// Helpers of the symbol tests: finding the palette and reading black pixels.
+// Helpers of the symbol tests: tips of cells and reading black pixels.
 #pragma once
 #include <windows.h>
 
-#include <cstring>
 #include <string>
 #include "tests/win32/host/TestHost.h"
 
 namespace symtest {
 
-// The visible palette window of the main thread (its class comes from the framework's registration).
-inline HWND WaitForPalette(kvtest::UiDriver& ui, DWORD timeoutMs = 3000) {
-    return ui.WaitForWindow(
-        [](HWND h) {
-            char cls[64] = {};
-            ::GetClassNameA(h, cls, sizeof cls);
-            return strncmp(cls, "Kv:", 3) == 0 && ::IsWindowVisible(h) && ::GetWindow(h, GW_CHILD);
-        },
-        timeoutMs);
-}
-
-// Clicks a symbol button and waits for its palette to show.
-inline HWND OpenPalette(kvtest::UiDriver& ui, HWND button) {
-    ui.Click(button);
-    return WaitForPalette(ui);
-}
+// Finding and opening a palette are the harness's (harness/DialogVerbs.h).
+using kvtest::OpenPalette;
+using kvtest::WaitForPalette;
 
 // Rests the mouse on a palette cell and returns the text of the tooltip that shows ("" if none).
 inline std::string TipOfCell(kvtest::UiDriver& ui, HWND cell) { return ui.TipOver(cell); }

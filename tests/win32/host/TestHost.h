@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "harness/DialogVerbs.h"
 #include "harness/Host.h"
 #include "harness/Installation.h"
 #include "harness/UiDriver.h"

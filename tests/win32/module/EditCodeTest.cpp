@@ -16,8 +16,6 @@
 #include "dialogs/tolerance/ToleranceIds.h"
 #include "dialogs/welding/WeldingIds.h"
 #include "dialogs/welding/WeldingSymbols.h"
-#include "tests/win32/controls/SymbolTestSupport.h"
-#include "tests/win32/dialogs/TypedTextSupport.h"
 #include "tests/win32/dialogs/tolerance/ToleranceTestSupport.h"
 #include "tests/win32/host/TestHost.h"
 
@@ -78,11 +76,7 @@ void NoDialog(UiDriver&) {}
 void ConfirmDatumWithLetterC(UiDriver& ui, HWND dlg) {
     HWND combo = UiDriver::Item(dlg, IDC_BENCHMARK_LETTER);
     EXPECT_EQ("A", UiDriver::Text(combo));  // the default, whatever the stored letter
-    HWND edit = ::FindWindowExA(combo, nullptr, "Edit", nullptr);
-    ui.Click(edit ? edit : combo);
-    ui.Key(VK_END);
-    for (int i = 0; i < 4; ++i) ui.Key(VK_BACK);
-    ui.Type("C");
+    kvtest::Retype(ui, combo, "C");
     ui.Click(UiDriver::Item(dlg, IDOK));
 }
 
@@ -344,21 +338,16 @@ TEST(EditCodeWithValuesTest, ChangingOneFieldChangesOnlyItsPart) {
         const char* result;
     } cases[] = {
         {"{B3*B*%%c10}", "基准标注",
-         [](UiDriver& ui, HWND dlg) { typedtext::Retype(ui, UiDriver::Item(dlg, IDC_BENCHMARK_LETTER), "C"); },
+         [](UiDriver& ui, HWND dlg) { kvtest::Retype(ui, UiDriver::Item(dlg, IDC_BENCHMARK_LETTER), "C"); },
          "{B3*C*%%c10}"},
         {"{WH12*}", "焊接符号",
-         [](UiDriver& ui, HWND dlg) {
-             HWND palette = symtest::OpenPalette(ui, UiDriver::Item(dlg, IDC_WELDING_SYMBOL));
-             ASSERT_TRUE(palette);
-             ui.Click(::GetDlgItem(palette, static_cast<int>(welding::SymbolButton().symbols[2])));
-             EXPECT_TRUE(ui.WaitGone(palette, 2000));
-         },
+         [](UiDriver& ui, HWND dlg) { kvtest::PickSymbol(ui, dlg, welding::SymbolButton(), 2); },
          "{WH3*}"},
         {"{R0*Rz6.3*Ry1.6}", "粗糙度",
-         [](UiDriver& ui, HWND dlg) { typedtext::Retype(ui, UiDriver::Item(dlg, IDC_ROUGH_VALUE1), "12.5"); },
+         [](UiDriver& ui, HWND dlg) { kvtest::Retype(ui, UiDriver::Item(dlg, IDC_ROUGH_VALUE1), "12.5"); },
          "{R0*Rz12.5*Ry1.6}"},
         {"{SL2*#*P1*0.1**M1*#*A**#*B**}", "形位公差",
-         [](UiDriver& ui, HWND dlg) { typedtext::Retype(ui, UiDriver::Item(dlg, IDC_SHAPE_DATUM2), "C"); },
+         [](UiDriver& ui, HWND dlg) { kvtest::Retype(ui, UiDriver::Item(dlg, IDC_SHAPE_DATUM2), "C"); },
          "{SL2*#*P1*0.1**M1*#*A**#*C**}"},
         {"{T3*30*H7/g6*+0.041*+0.007}", toltest::kCaption,
          [](UiDriver& ui, HWND dlg) { toltest::ClickStyle(ui, dlg, 4); }, "{T4*30*H7/g6*+0.041*+0.007}"},
@@ -467,7 +456,7 @@ TEST(EditCodeWithValuesTest, SymbolButtonsShowTheCodesPictures) {
             ASSERT_TRUE(dlg) << c.code;
             HWND button = UiDriver::Item(dlg, c.buttonId);
             std::vector<COLORREF> before = ButtonPicture(button);
-            HWND palette = symtest::OpenPalette(ui, button);
+            HWND palette = kvtest::OpenPalette(ui, button);
             ASSERT_TRUE(palette) << c.code;
             ui.Click(::GetDlgItem(palette, static_cast<int>(c.picture)));
             EXPECT_TRUE(ui.WaitGone(palette, 2000));

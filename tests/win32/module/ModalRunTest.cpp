@@ -101,10 +101,7 @@ TEST(ModalRunTest, DialogFromAToolWindowKeepsTheMainWindowFromInput) {
             ui.Key(VK_SHIFT);  // a keyboard barrier: the click is handled by now
             stillActive = ::GetForegroundWindow() == dlg;
             // A message box of the dialog belongs to the dialog.
-            HWND letter = ::FindWindowExA(UiDriver::Item(dlg, 6202), nullptr, "Edit", nullptr);
-            ui.Click(letter);
-            ui.Key(VK_END);
-            for (int i = 0; i < 4; ++i) ui.Key(VK_BACK);
+            kvtest::EmptyField(ui, UiDriver::Item(dlg, 6202));
             ui.Click(UiDriver::Item(dlg, IDOK));
             HWND box = ui.WaitForDialog("工程标注");
             ASSERT_TRUE(box);

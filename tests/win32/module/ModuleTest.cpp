@@ -6,7 +6,6 @@
 #include <string>
 #include "framework/Afx.h"
 #include "tests/win32/host/TestHost.h"
-#include "tests/win32/controls/SymbolTestSupport.h"
 
 using kvtest::UiDriver;
 
@@ -194,7 +193,7 @@ TEST(ModuleTest, DialogRunsAcrossUnloadsLeaveNothingBehind) {
             ASSERT_TRUE(dlg);
             // The palette's class is registered anew by every load (a class left from
             // the previous load would make the registration fail and no palette open).
-            HWND palette = symtest::OpenPalette(ui, UiDriver::Item(dlg, 6201));
+            HWND palette = kvtest::OpenPalette(ui, UiDriver::Item(dlg, 6201));
             EXPECT_TRUE(palette);
             ui.Click(UiDriver::Item(dlg, 6201));
             if (palette) {

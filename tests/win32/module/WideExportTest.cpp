@@ -8,7 +8,6 @@
 
 #include "dialogs/datum/DatumIds.h"
 #include "harness/HostString.h"
-#include "tests/win32/dialogs/TypedTextSupport.h"
 #include "tests/win32/dialogs/tolerance/ToleranceTestSupport.h"
 
 using kvtest::UiDriver;
@@ -62,7 +61,7 @@ std::wstring RunWide(const std::function<wchar_t*()>& call, const std::function<
 using Act = void (*)(UiDriver&, HWND);
 void ConfirmAtOnce(UiDriver& ui, HWND dlg) { ui.Click(UiDriver::Item(dlg, IDOK)); }
 void DatumWithChineseLetter(UiDriver& ui, HWND dlg) {
-    typedtext::RetypeUnicode(ui, UiDriver::Item(dlg, IDC_BENCHMARK_LETTER), L"C中");
+    kvtest::RetypeUnicode(ui, UiDriver::Item(dlg, IDC_BENCHMARK_LETTER), L"C中");
     ui.Click(UiDriver::Item(dlg, IDOK));
 }
 void Tolerance30H7(UiDriver& ui, HWND dlg) {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "dialogs/datum/DatumIds.h"
+#include "dialogs/datum/DatumSymbols.h"
 #include "tests/win32/host/TestHost.h"
-#include "tests/win32/controls/SymbolTestSupport.h"
 
 using kvtest::UiDriver;
 
@@ -18,23 +18,6 @@ char* CallByName() { return kvtest::ExportAs<DialogExport>("CallBenchMarkDlg")()
 char* CallByOrdinal() { return kvtest::ExportAs<DialogExport>(static_cast<WORD>(1))(); }
 
 HWND WaitForDatum(UiDriver& ui) { return ui.WaitForDialog("基准标注"); }
-
-// Opens the palette with a click on the picture button and clicks picture `type`.
-void PickType(UiDriver& ui, HWND dlg, int type) {
-    HWND palette = symtest::OpenPalette(ui, UiDriver::Item(dlg, IDC_BENCHMARK_TYPE));
-    ASSERT_TRUE(palette) << "palette did not open";
-    ui.Click(::GetDlgItem(palette, IDB_DATUM_FIRST + type));
-    EXPECT_TRUE(ui.WaitGone(palette, 2000));
-}
-
-// Replaces the text of an edit field (or a combo box's edit field) by typing.
-void Retype(UiDriver& ui, HWND field, const char* text) {
-    HWND edit = ::FindWindowExA(field, nullptr, "Edit", nullptr);
-    ui.Click(edit ? edit : field);
-    ui.Key(VK_END);
-    for (int i = 0; i < 8; ++i) ui.Key(VK_BACK);
-    ui.Type(text);
-}
 
 }  // namespace
 
@@ -65,10 +48,10 @@ TEST(DatumDialogTest, TargetsCarryTheirSize) {
         std::string code = kvtest::RunDialog(CallByName, [&](UiDriver& ui) {
             HWND dlg = WaitForDatum(ui);
             ASSERT_TRUE(dlg);
-            PickType(ui, dlg, c.type);
+            kvtest::PickSymbol(ui, dlg, datum::TypeButton(), c.type);
             label = UiDriver::Text(UiDriver::Item(dlg, IDC_BENCHMARK_SIZE_LABEL));
             enabled = ::IsWindowEnabled(UiDriver::Item(dlg, IDC_BENCHMARK_SIZE));
-            if (*c.size) Retype(ui, UiDriver::Item(dlg, IDC_BENCHMARK_SIZE), c.size);
+            if (*c.size) kvtest::Retype(ui, UiDriver::Item(dlg, IDC_BENCHMARK_SIZE), c.size);
             ui.Click(UiDriver::Item(dlg, IDOK));
         });
         EXPECT_EQ(c.code, code) << c.type;
@@ -81,7 +64,7 @@ TEST(DatumDialogTest, TypedLetterNotInTheListIsWrittenAsTyped) {
     std::string code = kvtest::RunDialog(CallByName, [](UiDriver& ui) {
         HWND dlg = WaitForDatum(ui);
         ASSERT_TRUE(dlg);
-        Retype(ui, UiDriver::Item(dlg, IDC_BENCHMARK_LETTER), "E2");
+        kvtest::Retype(ui, UiDriver::Item(dlg, IDC_BENCHMARK_LETTER), "E2");
         ui.Click(UiDriver::Item(dlg, IDOK));
     });
     EXPECT_EQ("{B0*E2*}", code);
@@ -103,7 +86,7 @@ TEST(DatumDialogTest, BadLettersAreRefusedAndTheDialogStaysOpen) {
             HWND dlg = WaitForDatum(ui);
             ASSERT_TRUE(dlg);
             HWND letter = UiDriver::Item(dlg, IDC_BENCHMARK_LETTER);
-            Retype(ui, letter, c.letter);
+            kvtest::Retype(ui, letter, c.letter);
             ui.Click(UiDriver::Item(dlg, IDOK));
             HWND box = ui.WaitForDialog("工程标注");
             ASSERT_TRUE(box);
@@ -111,7 +94,7 @@ TEST(DatumDialogTest, BadLettersAreRefusedAndTheDialogStaysOpen) {
             ui.Key(VK_RETURN);
             ASSERT_TRUE(ui.WaitGone(box));
             stillOpen = ::IsWindowVisible(dlg) && UiDriver::Text(letter) == c.letter;
-            Retype(ui, letter, "B");
+            kvtest::Retype(ui, letter, "B");
             ui.Click(UiDriver::Item(dlg, IDOK));
         });
         EXPECT_TRUE(sawMessage) << kvtest::Utf8(c.letter);
@@ -126,9 +109,9 @@ TEST(DatumDialogTest, FeatureSymbolKeepsLabelAndTextOfTheTarget) {
     std::string code = kvtest::RunDialog(CallByName, [&](UiDriver& ui) {
         HWND dlg = WaitForDatum(ui);
         ASSERT_TRUE(dlg);
-        PickType(ui, dlg, 4);
-        Retype(ui, UiDriver::Item(dlg, IDC_BENCHMARK_SIZE), "8");
-        PickType(ui, dlg, 1);
+        kvtest::PickSymbol(ui, dlg, datum::TypeButton(), 4);
+        kvtest::Retype(ui, UiDriver::Item(dlg, IDC_BENCHMARK_SIZE), "8");
+        kvtest::PickSymbol(ui, dlg, datum::TypeButton(), 1);
         enabled = ::IsWindowEnabled(UiDriver::Item(dlg, IDC_BENCHMARK_SIZE));
         label = UiDriver::Text(UiDriver::Item(dlg, IDC_BENCHMARK_SIZE_LABEL));
         ui.Click(UiDriver::Item(dlg, IDOK));

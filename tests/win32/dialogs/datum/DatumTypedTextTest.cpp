@@ -4,8 +4,8 @@
 #include <string>
 
 #include "dialogs/datum/DatumIds.h"
-#include "tests/win32/controls/SymbolTestSupport.h"
-#include "tests/win32/dialogs/TypedTextSupport.h"
+#include "dialogs/datum/DatumSymbols.h"
+#include "tests/win32/host/TestHost.h"
 
 using kvtest::UiDriver;
 
@@ -25,12 +25,9 @@ TEST(DatumTypedTextTest, UnicodeInputArrivesAsGbkInTheCode) {
             HWND dlg = ui.WaitForDialog("基准标注");
             ASSERT_TRUE(dlg);
             if (c.type) {
-                HWND palette = symtest::OpenPalette(ui, UiDriver::Item(dlg, IDC_BENCHMARK_TYPE));
-                ASSERT_TRUE(palette);
-                ui.Click(::GetDlgItem(palette, IDB_DATUM_FIRST + c.type));
-                ASSERT_TRUE(ui.WaitGone(palette, 2000));
+                ASSERT_TRUE(kvtest::PickSymbol(ui, dlg, datum::TypeButton(), c.type));
             }
-            typedtext::RetypeUnicode(ui, UiDriver::Item(dlg, c.id), c.typed);
+            kvtest::RetypeUnicode(ui, UiDriver::Item(dlg, c.id), c.typed);
             ui.Click(UiDriver::Item(dlg, IDOK));
         });
         EXPECT_EQ(c.code, code) << c.field;

@@ -23,21 +23,17 @@ struct Frame {
     const char* code;
 };
 
-const UINT kPrefixBitmaps[3] = {6801, 130, 131};
-const UINT kModifierBitmaps[5] = {6801, 6825, 6823, 6822, 6824};
-const UINT kMaterialBitmaps[7] = {6801, 6821, 6817, 6818, 6819, 6820, 6816};
-
 void Fill(UiDriver& ui, HWND dlg, const Frame& f) {
     const int datumEdits[3] = {IDC_SHAPE_DATUM1, IDC_SHAPE_DATUM2, IDC_SHAPE_DATUM3};
     const int datumButtons[3] = {IDC_SHAPE_DATUM_MAT1, IDC_SHAPE_DATUM_MAT2, IDC_SHAPE_DATUM_MAT3};
     if (f.symbol) geotest::PickCharacteristic(ui, dlg, f.symbol);
-    if (f.prefix) geotest::Pick(ui, dlg, IDC_SHAPE_PREFIX, kPrefixBitmaps[f.prefix]);
-    if (*f.value) geotest::Retype(ui, UiDriver::Item(dlg, IDC_SHAPE_VALUE), f.value);
-    if (f.modifier) geotest::Pick(ui, dlg, IDC_SHAPE_MODIFIER, kModifierBitmaps[f.modifier]);
-    if (f.material) geotest::Pick(ui, dlg, IDC_SHAPE_MATERIAL, kMaterialBitmaps[f.material]);
+    if (f.prefix) geotest::Pick(ui, dlg, IDC_SHAPE_PREFIX, f.prefix);
+    if (*f.value) kvtest::Retype(ui, UiDriver::Item(dlg, IDC_SHAPE_VALUE), f.value);
+    if (f.modifier) geotest::Pick(ui, dlg, IDC_SHAPE_MODIFIER, f.modifier);
+    if (f.material) geotest::Pick(ui, dlg, IDC_SHAPE_MATERIAL, f.material);
     for (int d = 0; d < 3; ++d) {
-        if (*f.datum[d]) geotest::Retype(ui, UiDriver::Item(dlg, datumEdits[d]), f.datum[d]);
-        if (f.datumMat[d]) geotest::Pick(ui, dlg, datumButtons[d], kMaterialBitmaps[f.datumMat[d]]);
+        if (*f.datum[d]) kvtest::Retype(ui, UiDriver::Item(dlg, datumEdits[d]), f.datum[d]);
+        if (f.datumMat[d]) geotest::Pick(ui, dlg, datumButtons[d], f.datumMat[d]);
     }
 }
 
@@ -261,7 +257,7 @@ TEST_F(GeoTolTest, PalettesHoldTheirListsInTheirArrangements) {
         HWND dlg = geotest::WaitForShapeDialog(ui);
         ASSERT_TRUE(dlg);
         for (auto& p : palettes) {
-            HWND palette = symtest::OpenPalette(ui, UiDriver::Item(dlg, p.button));
+            HWND palette = kvtest::OpenPalette(ui, UiDriver::Item(dlg, p.button));
             ASSERT_TRUE(palette) << p.button;
             int cells = 0;
             for (HWND c = ::GetWindow(palette, GW_CHILD); c; c = ::GetWindow(c, GW_HWNDNEXT)) ++cells;

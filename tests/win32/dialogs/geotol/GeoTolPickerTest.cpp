@@ -238,7 +238,7 @@ TEST_F(GeoTolTest, MissingTableIsReportedWithItsPathAndTheEarlierRowsStay) {
         ASSERT_EQ(first.picker, picker);
         geotest::ClickRow(ui, picker, 1);
         EXPECT_TRUE(ui.WaitGone(picker, 2000));
-        geotest::Retype(ui, UiDriver::Item(dlg, IDC_SHAPE_VALUE), "x");
+        kvtest::Retype(ui, UiDriver::Item(dlg, IDC_SHAPE_VALUE), "x");
 
         geotest::PickCharacteristic(ui, dlg, 2);  // cylindricity: Shapos2.dat again
         ui.Click(UiDriver::Item(dlg, IDC_SHAPE_BROWSE));

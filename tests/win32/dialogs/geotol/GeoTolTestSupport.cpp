@@ -1,8 +1,7 @@
 #include "GeoTolTestSupport.h"
 
 #include <cstdio>
-#include "tests/win32/controls/SymbolTestSupport.h"
-#include "tests/win32/dialogs/TypedTextSupport.h"
+#include "dialogs/geotol/GeoTolSymbols.h"
 
 using kvtest::UiDriver;
 
@@ -34,20 +33,20 @@ void GeoTolTest::WriteLunetTable(const char* name, const std::string& text) { Wr
 
 HWND WaitForShapeDialog(UiDriver& ui) { return ui.WaitForDialog("形位公差"); }
 
-void Pick(UiDriver& ui, HWND dialog, int button, UINT bitmap) {
-    HWND palette = symtest::OpenPalette(ui, UiDriver::Item(dialog, button));
-    ASSERT_TRUE(palette) << "palette of " << button << " did not open";
-    ui.Click(::GetDlgItem(palette, static_cast<int>(bitmap)));
-    EXPECT_TRUE(ui.WaitGone(palette, 2000));
+const kelvora::SymbolSet& SymbolSetOf(int button) {
+    for (const kelvora::SymbolSet& set : geotol::SymbolButtons())
+        if (set.buttonId == button) return set;
+    ADD_FAILURE() << button << " is no symbol button";
+    return geotol::CharacteristicButton();
+}
+
+void Pick(UiDriver& ui, HWND dialog, int button, int index) {
+    kvtest::PickSymbol(ui, dialog, SymbolSetOf(button), index);
 }
 
 void PickCharacteristic(UiDriver& ui, HWND dialog, int index) {
-    static const UINT kBitmaps[15] = {6801, 6802, 6805, 6803, 6806, 6804, 6807, 6808,
-                                      6811, 6815, 6809, 6812, 6813, 6810, 6814};
-    Pick(ui, dialog, IDC_SHAPE_SYMBOL, kBitmaps[index]);
+    kvtest::PickSymbol(ui, dialog, geotol::CharacteristicButton(), index);
 }
-
-void Retype(UiDriver& ui, HWND edit, const char* text) { typedtext::Retype(ui, edit, text); }
 
 HWND WaitForPicker(UiDriver& ui, DWORD timeoutMs) {
     return ui.WaitForWindow(
@@ -100,19 +99,7 @@ void ClickRow(UiDriver& ui, HWND picker, int index) {
 }
 
 void ChooseGrade(UiDriver& ui, HWND picker, int index) {
-    HWND combo = ::GetDlgItem(picker, IDC_VALUE_GRADE);
-    ui.Click(combo);
-    COMBOBOXINFO info = {};
-    info.cbSize = sizeof info;
-    ASSERT_TRUE(::GetComboBoxInfo(combo, &info));
-    DWORD start = ::GetTickCount();
-    while (!::IsWindowVisible(info.hwndList) && ::GetTickCount() - start < 3000) ::Sleep(20);
-    ASSERT_TRUE(::IsWindowVisible(info.hwndList)) << "the grade list did not drop down";
-    ::SendMessageA(info.hwndList, LB_SETTOPINDEX, index, 0);
-    RECT r = {};
-    ::SendMessageA(info.hwndList, LB_GETITEMRECT, index, reinterpret_cast<LPARAM>(&r));
-    ui.ClickAt(UiDriver::ClientToScreenPt(info.hwndList, (r.left + r.right) / 2, (r.top + r.bottom) / 2));
-    ui.Sync();
+    kvtest::PickComboItem(ui, ::GetDlgItem(picker, IDC_VALUE_GRADE), index);
 }
 
 RECT ScreenRect(HWND h) {

@@ -32,12 +32,12 @@ protected:
 };
 
 HWND WaitForShapeDialog(kvtest::UiDriver& ui);
-// Opens the palette of a symbol button and clicks the cell of `bitmap`.
-void Pick(kvtest::UiDriver& ui, HWND dialog, int button, UINT bitmap);
+// The symbol set of the dialog's button `button`.
+const kelvora::SymbolSet& SymbolSetOf(int button);
+// Picks the symbol at palette index `index` of the button `button`.
+void Pick(kvtest::UiDriver& ui, HWND dialog, int button, int index);
 // The characteristic at palette index `index`.
 void PickCharacteristic(kvtest::UiDriver& ui, HWND dialog, int index);
-// Replaces the text of an edit by typing.
-void Retype(kvtest::UiDriver& ui, HWND edit, const char* text);
 
 // The visible value picker of the main thread, or null after the timeout.
 HWND WaitForPicker(kvtest::UiDriver& ui, DWORD timeoutMs = 3000);

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "GeoTolTestSupport.h"
-#include "tests/win32/dialogs/TypedTextSupport.h"
 
 using kvtest::UiDriver;
 
@@ -14,8 +13,8 @@ TEST(GeoTolTypedTextTest, UnicodeInputArrivesAsGbkInTheCode) {
         HWND dlg = geotest::WaitForShapeDialog(ui);
         ASSERT_TRUE(dlg);
         geotest::PickCharacteristic(ui, dlg, 3);
-        typedtext::RetypeUnicode(ui, UiDriver::Item(dlg, IDC_SHAPE_VALUE), L"Φ0.05配");
-        typedtext::RetypeUnicode(ui, UiDriver::Item(dlg, IDC_SHAPE_DATUM1), L"配");
+        kvtest::RetypeUnicode(ui, UiDriver::Item(dlg, IDC_SHAPE_VALUE), L"Φ0.05配");
+        kvtest::RetypeUnicode(ui, UiDriver::Item(dlg, IDC_SHAPE_DATUM1), L"配");
         ui.Click(UiDriver::Item(dlg, IDOK));
     });
     EXPECT_EQ(expected, code);

@@ -6,19 +6,13 @@
 #include <vector>
 
 #include "RoughTestSupport.h"
+#include "dialogs/rough/RoughSymbols.h"
 #include "tests/win32/controls/SymbolTestSupport.h"
 
 using kvtest::UiDriver;
 using namespace roughtest;
 
 namespace {
-
-void PickSymbol(UiDriver& ui, HWND dlg, int index) {
-    HWND palette = symtest::OpenPalette(ui, UiDriver::Item(dlg, IDC_ROUGH_SYMBOL));
-    ASSERT_TRUE(palette) << "palette did not open";
-    ui.Click(::GetDlgItem(palette, IDB_ROUGH_SYMBOL_FIRST + index));
-    EXPECT_TRUE(ui.WaitGone(palette, 2000));
-}
 
 std::vector<std::string> Items(HWND combo) {
     std::vector<std::string> items;
@@ -97,11 +91,11 @@ TEST(RoughDialogTest, TypedValuesWithTheirParameter) {
             ASSERT_TRUE(dlg);
             if (c.param >= 0) {
                 if (c.param == 0) {  // away from Ra first, so that choosing it is a change
-                    ASSERT_TRUE(PickItem(ui, UiDriver::Item(dlg, IDC_ROUGH_PARAM1), 2));
+                    ASSERT_TRUE(kvtest::PickComboItem(ui, UiDriver::Item(dlg, IDC_ROUGH_PARAM1), 2));
                 }
-                ASSERT_TRUE(PickItem(ui, UiDriver::Item(dlg, IDC_ROUGH_PARAM1), c.param));
+                ASSERT_TRUE(kvtest::PickComboItem(ui, UiDriver::Item(dlg, IDC_ROUGH_PARAM1), c.param));
             }
-            Retype(ui, UiDriver::Item(dlg, IDC_ROUGH_VALUE1), c.typed);
+            kvtest::Retype(ui, UiDriver::Item(dlg, IDC_ROUGH_VALUE1), c.typed);
             ui.Click(UiDriver::Item(dlg, IDOK));
         });
         EXPECT_EQ(c.code, code) << c.typed;
@@ -117,7 +111,7 @@ TEST(RoughDialogTest, PickedSymbolIsTheCodesFirstField) {
         std::string code = kvtest::RunDialog(CallByName, [&](UiDriver& ui) {
             HWND dlg = WaitForRough(ui);
             ASSERT_TRUE(dlg);
-            PickSymbol(ui, dlg, c.symbol);
+            kvtest::PickSymbol(ui, dlg, rough::SymbolButton(), c.symbol);
             ui.Click(UiDriver::Item(dlg, IDOK));
         });
         EXPECT_EQ(c.code, code) << c.symbol;
@@ -131,7 +125,7 @@ TEST(RoughDialogTest, CancelCloseBoxAndEscapeGiveNull) {
             HWND dlg = WaitForRough(ui);
             ASSERT_TRUE(dlg);
             hostDisabled = !::IsWindowEnabled(kvtest::HostWindow());
-            Retype(ui, UiDriver::Item(dlg, IDC_ROUGH_VALUE1), "6.3");
+            kvtest::Retype(ui, UiDriver::Item(dlg, IDC_ROUGH_VALUE1), "6.3");
             close(ui, dlg);
         });
         EXPECT_EQ("<null>", code);
@@ -257,7 +251,7 @@ TEST(RoughDialogTest, PalettesArrangedAndTheirCellsShowTips) {
             ASSERT_TRUE(dlg);
             HWND button = UiDriver::Item(dlg, b.id);
             ::ShowWindow(button, SW_SHOWNA);  // the lay button is hidden in the template
-            HWND palette = symtest::OpenPalette(ui, button);
+            HWND palette = kvtest::OpenPalette(ui, button);
             ASSERT_TRUE(palette);
             for (UINT id = b.first; id <= b.last; ++id) {
                 HWND cell = ::GetDlgItem(palette, static_cast<int>(id));

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "RoughTestSupport.h"
-#include "tests/win32/controls/SymbolTestSupport.h"
+#include "dialogs/rough/RoughSymbols.h"
 
 using kvtest::Picture;
 using kvtest::UiDriver;
@@ -16,13 +16,6 @@ using namespace roughtest;
 namespace {
 
 const COLORREF kBlue = RGB(0, 0, 255);
-
-void PickSymbol(UiDriver& ui, HWND dlg, int index) {
-    HWND palette = symtest::OpenPalette(ui, UiDriver::Item(dlg, IDC_ROUGH_SYMBOL));
-    ASSERT_TRUE(palette) << "palette did not open";
-    ui.Click(::GetDlgItem(palette, IDB_ROUGH_SYMBOL_FIRST + index));
-    EXPECT_TRUE(ui.WaitGone(palette, 2000));
-}
 
 // Runs the dialog through its export; the script gets the dialog and its
 // preview, whose anchor goes to `a`.
@@ -90,7 +83,7 @@ TEST(RoughPreviewTest, EachSymbolDrawnAtTheAnchor) {
         Anchor a{0, 0};
         COLORREF face = ::GetSysColor(COLOR_BTNFACE);
         std::string code = RunPreview(a, [&](UiDriver& ui, HWND dlg, HWND preview) {
-            if (symbol != 1) PickSymbol(ui, dlg, symbol);
+            if (symbol != 1) kvtest::PickSymbol(ui, dlg, rough::SymbolButton(), symbol);
             pic = UiDriver::Capture(preview);
             ui.Click(UiDriver::Item(dlg, IDOK));
         });
@@ -140,14 +133,14 @@ TEST(RoughPreviewTest, ScreenFollowsTypingAndPicks) {
     Anchor a{0, 0};
     std::string code = RunPreview(a, [&](UiDriver& ui, HWND dlg, HWND preview) {
         initial = InkBox(OnScreen(preview), ValueArea(a));
-        Retype(ui, UiDriver::Item(dlg, IDC_ROUGH_VALUE1), "12.5");
+        kvtest::Retype(ui, UiDriver::Item(dlg, IDC_ROUGH_VALUE1), "12.5");
         typed = InkBox(OnScreen(preview), ValueArea(a));
-        ASSERT_TRUE(PickItem(ui, UiDriver::Item(dlg, IDC_ROUGH_PARAM1), 2));
+        ASSERT_TRUE(kvtest::PickComboItem(ui, UiDriver::Item(dlg, IDC_ROUGH_PARAM1), 2));
         prefixed = InkBox(OnScreen(preview), ValueArea(a));
-        Retype(ui, UiDriver::Item(dlg, IDC_ROUGH_VALUE1), "abc");
+        kvtest::Retype(ui, UiDriver::Item(dlg, IDC_ROUGH_VALUE1), "abc");
         none = InkBox(OnScreen(preview), ValueArea(a));
-        Retype(ui, UiDriver::Item(dlg, IDC_ROUGH_VALUE1), "12.5");
-        PickSymbol(ui, dlg, 0);
+        kvtest::Retype(ui, UiDriver::Item(dlg, IDC_ROUGH_VALUE1), "12.5");
+        kvtest::PickSymbol(ui, dlg, rough::SymbolButton(), 0);
         afterPick = OnScreen(preview);
         ui.Click(UiDriver::Item(dlg, IDOK));
     });
@@ -170,7 +163,7 @@ TEST(RoughPreviewTest, ValuePickedFromTheListWithTheMouseIsShown) {
     std::string code = RunPreview(a, [&](UiDriver& ui, HWND dlg, HWND preview) {
         before = InkBox(OnScreen(preview), ValueArea(a));
         HWND value = UiDriver::Item(dlg, IDC_ROUGH_VALUE1);
-        ASSERT_TRUE(PickItem(ui, value, 10));
+        ASSERT_TRUE(kvtest::PickComboItem(ui, value, 10));
         shown = UiDriver::Text(value);
         after = InkBox(OnScreen(preview), ValueArea(a));
         ui.Click(UiDriver::Item(dlg, IDOK));
@@ -188,10 +181,7 @@ TEST(RoughPreviewTest, PickedLayMarkStandsRightOfTheVertex) {
         before = UiDriver::Capture(preview);
         HWND lay = UiDriver::Item(dlg, IDC_ROUGH_LAY);
         ::ShowWindow(lay, SW_SHOWNA);  // hidden in the template
-        HWND palette = symtest::OpenPalette(ui, lay);
-        ASSERT_TRUE(palette);
-        ui.Click(::GetDlgItem(palette, IDB_ROUGH_LAY_FIRST + 2));  // perpendicular
-        ASSERT_TRUE(ui.WaitGone(palette, 2000));
+        ASSERT_TRUE(kvtest::PickSymbol(ui, dlg, rough::LayButton(), 2));  // perpendicular
         after = OnScreen(preview);
         ui.Click(UiDriver::Item(dlg, IDOK));
     });

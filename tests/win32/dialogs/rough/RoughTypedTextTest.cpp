@@ -4,7 +4,6 @@
 #include <string>
 
 #include "RoughTestSupport.h"
-#include "tests/win32/dialogs/TypedTextSupport.h"
 
 using kvtest::UiDriver;
 
@@ -13,7 +12,7 @@ TEST(RoughTypedTextTest, UnicodeInputArrivesAsGbkInTheCode) {
         HWND dlg = roughtest::WaitForRough(ui);
         ASSERT_TRUE(dlg);
         // A value that reads as a number keeps what follows it.
-        typedtext::RetypeUnicode(ui, UiDriver::Item(dlg, IDC_ROUGH_VALUE1), L"3.2Φ配");
+        kvtest::RetypeUnicode(ui, UiDriver::Item(dlg, IDC_ROUGH_VALUE1), L"3.2Φ配");
         ui.Click(UiDriver::Item(dlg, IDOK));
     });
     EXPECT_EQ("{R1*3.2Φ配*}", code);  // narrow literals are GBK: "Φ" is A6 B5

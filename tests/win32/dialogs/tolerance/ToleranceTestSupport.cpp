@@ -4,7 +4,6 @@
 
 #include <cstring>
 #include "dialogs/tolerance/ToleranceLayout.h"
-#include "tests/win32/dialogs/TypedTextSupport.h"
 
 namespace toltest {
 
@@ -55,7 +54,7 @@ HWND WaitForTolerance(UiDriver& ui) {
 std::string Field(HWND dlg, int id) { return UiDriver::Text(UiDriver::Item(dlg, id)); }
 
 void Retype(UiDriver& ui, HWND dlg, int id, const char* text) {
-    typedtext::Retype(ui, UiDriver::Item(dlg, id), text);
+    kvtest::Retype(ui, UiDriver::Item(dlg, id), text);
 }
 
 void Paste(UiDriver& ui, HWND dlg, int id, const char* text) {
@@ -79,15 +78,7 @@ void Paste(UiDriver& ui, HWND dlg, int id, const char* text) {
 }
 
 void ChooseType(UiDriver& ui, HWND dlg, int type) {
-    HWND combo = UiDriver::Item(dlg, IDC_TOLERANCE_TYPE);
-    ui.Click(combo);
-    COMBOBOXINFO info = {};
-    info.cbSize = sizeof info;
-    ASSERT_TRUE(::GetComboBoxInfo(combo, &info));
-    ASSERT_TRUE(::IsWindowVisible(info.hwndList)) << "the list did not drop down";
-    RECT item;
-    ::SendMessageA(info.hwndList, LB_GETITEMRECT, static_cast<WPARAM>(type), reinterpret_cast<LPARAM>(&item));
-    ui.ClickAt(UiDriver::ClientToScreenPt(info.hwndList, (item.left + item.right) / 2, (item.top + item.bottom) / 2));
+    kvtest::PickComboItem(ui, UiDriver::Item(dlg, IDC_TOLERANCE_TYPE), type);
 }
 
 int SelectedType(HWND dlg) {

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "ToleranceTestSupport.h"
-#include "tests/win32/dialogs/TypedTextSupport.h"
 
 using namespace toltest;
 
@@ -15,8 +14,8 @@ TEST(ToleranceTypedTextTest, UnicodeInputArrivesAsGbkInTheLabel) {
     std::string label = kvtest::RunDialog([] { return CallWithBaseDim("30"); }, [](UiDriver& ui) {
         HWND dlg = WaitForTolerance(ui);
         ASSERT_TRUE(dlg);
-        typedtext::RetypeUnicode(ui, UiDriver::Item(dlg, IDC_TOLERANCE_PREFIX), L"Φ");
-        typedtext::RetypeUnicode(ui, UiDriver::Item(dlg, IDC_TOLERANCE_SUFFIX), L"配");
+        kvtest::RetypeUnicode(ui, UiDriver::Item(dlg, IDC_TOLERANCE_PREFIX), L"Φ");
+        kvtest::RetypeUnicode(ui, UiDriver::Item(dlg, IDC_TOLERANCE_SUFFIX), L"配");
         ChooseType(ui, dlg, kHole);
         ClickStyle(ui, dlg, 0);
         Retype(ui, dlg, IDC_TOLERANCE_CODE, "H7");

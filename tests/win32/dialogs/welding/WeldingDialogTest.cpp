@@ -4,6 +4,7 @@
 
 #include <string>
 #include <vector>
+#include "dialogs/welding/WeldingSymbols.h"
 #include "tests/win32/controls/SymbolTestSupport.h"
 #include "tests/win32/host/TestHost.h"
 
@@ -17,7 +18,7 @@ const int kSymbolButton = 6201;
 CallWeldingDlgFn ByName() { return reinterpret_cast<CallWeldingDlgFn>(reinterpret_cast<void*>(kvtest::ExportByName("CallWeldingDlg"))); }
 CallWeldingDlgFn ByOrdinal() { return reinterpret_cast<CallWeldingDlgFn>(reinterpret_cast<void*>(kvtest::ExportByOrdinal(6))); }
 
-// Bitmap of each symbol, in table order: 309, then 353-402.
+// Bitmap of each symbol, in table order: 309, then 353-402 (what the palette must show).
 UINT SymbolBitmap(int index) { return index == 0 ? 309 : 352 + static_cast<UINT>(index); }
 
 // Opens the palette, clicks the cell of `index` and confirms with the OK button or the Enter key.
@@ -25,10 +26,7 @@ std::string PickAndConfirm(int index, bool byEnter = false) {
     return kvtest::RunDialog(ByName(), [&](UiDriver& ui) {
         HWND dlg = ui.WaitForDialog("焊接符号");
         ASSERT_TRUE(dlg);
-        HWND palette = symtest::OpenPalette(ui, UiDriver::Item(dlg, kSymbolButton));
-        ASSERT_TRUE(palette);
-        ui.Click(::GetDlgItem(palette, static_cast<int>(SymbolBitmap(index))));
-        EXPECT_TRUE(ui.WaitGone(palette, 2000));
+        ASSERT_TRUE(kvtest::PickSymbol(ui, dlg, welding::SymbolButton(), index));
         if (byEnter)
             ui.Key(VK_RETURN);  // the dialog has the keyboard again once the palette is gone
         else
@@ -82,7 +80,7 @@ TEST(WeldingTest, PaletteHoldsThreeColumnsOfSeventeenRowsInTableOrder) {
         HWND dlg = ui.WaitForDialog("焊接符号");
         ASSERT_TRUE(dlg);
         HWND button = UiDriver::Item(dlg, kSymbolButton);
-        HWND palette = symtest::OpenPalette(ui, button);
+        HWND palette = kvtest::OpenPalette(ui, button);
         ASSERT_TRUE(palette);
         RECT client;
         ::GetClientRect(palette, &client);
@@ -115,7 +113,7 @@ TEST(WeldingTest, CellBitmapsAreFreedWithTheDialog) {
     kvtest::RunDialog(ByName(), [&](UiDriver& ui) {
         HWND dlg = ui.WaitForDialog("焊接符号");
         ASSERT_TRUE(dlg);
-        HWND palette = symtest::OpenPalette(ui, UiDriver::Item(dlg, kSymbolButton));
+        HWND palette = kvtest::OpenPalette(ui, UiDriver::Item(dlg, kSymbolButton));
         ASSERT_TRUE(palette);
         for (int i = 0; i < 51; ++i)
             bitmaps.push_back(reinterpret_cast<HGDIOBJ>(::SendMessageA(
@@ -134,7 +132,7 @@ TEST(WeldingTest, CellShowsItsTipWhenTheMouseRests) {
     kvtest::RunDialog(ByName(), [&](UiDriver& ui) {
         HWND dlg = ui.WaitForDialog("焊接符号");
         ASSERT_TRUE(dlg);
-        HWND palette = symtest::OpenPalette(ui, UiDriver::Item(dlg, kSymbolButton));
+        HWND palette = kvtest::OpenPalette(ui, UiDriver::Item(dlg, kSymbolButton));
         ASSERT_TRUE(palette);
         tip = symtest::TipOfCell(ui, ::GetDlgItem(palette, 362));
         ui.Key(VK_ESCAPE);
@@ -196,7 +194,7 @@ TEST(WeldingTest, EscapeClosesTheOpenPaletteAndKeepsTheDialog) {
     std::string code = kvtest::RunDialog(ByName(), [&](UiDriver& ui) {
         HWND dlg = ui.WaitForDialog("焊接符号");
         ASSERT_TRUE(dlg);
-        HWND palette = symtest::OpenPalette(ui, UiDriver::Item(dlg, kSymbolButton));
+        HWND palette = kvtest::OpenPalette(ui, UiDriver::Item(dlg, kSymbolButton));
         ASSERT_TRUE(palette);
         ui.Key(VK_ESCAPE);
         paletteGone = ui.WaitGone(palette, 2000);
