@@ -49,23 +49,16 @@ void CFitGrid::SetCellHeight(int cy) {
 
 BOOL CFitGrid::SetCell(int nRow, int nCol, const CString& strText, COLORREF crText) {
     if (!m_cells.Set(nRow, nCol, strText, crText)) return FALSE;
-    if (m_nBatchDepth > 0)
-        m_batchCells.emplace_back(nRow, nCol);
-    else
-        DrawCell(nRow, nCol, FALSE);
+    if (nRow == m_cells.SelRow() && nCol == m_cells.SelCol() && !IsCellPending(nRow, nCol))
+        m_bSelectionCovered = TRUE;
+    InvalidateCell(nRow, nCol);
+    ShowChanges();
     return TRUE;
 }
 
 void CFitGrid::EndCellBatch() {
     if (m_nBatchDepth == 0 || --m_nBatchDepth > 0) return;
-    // A hidden grid (a dialog still initialising) is drawn whole when it is shown.
-    if (!m_batchCells.empty() && ::IsWindowVisible(m_hWnd)) {
-        CClientDC dc(this);
-        CFont font;
-        font.CreateFontIndirect(&m_logFont);
-        for (const auto& cell : m_batchCells) DrawCellOn(dc, font, cell.first, cell.second, FALSE);
-    }
-    m_batchCells.clear();
+    ShowChanges();
 }
 
 BOOL CFitGrid::FindCell(int& nRow, int& nCol, const CString& strText) const {
@@ -74,9 +67,11 @@ BOOL CFitGrid::FindCell(int& nRow, int& nCol, const CString& strText) const {
 
 void CFitGrid::SelectCell(int nRow, int nCol) {
     if (!m_cells.Contains(nRow, nCol)) return;
-    DrawCell(m_cells.SelRow(), m_cells.SelCol(), FALSE);
+    InvalidateCell(m_cells.SelRow(), m_cells.SelCol());
     m_cells.Select(nRow, nCol);
-    DrawCell(nRow, nCol, TRUE);
+    m_bSelectionCovered = FALSE;
+    InvalidateCell(nRow, nCol);
+    ShowChanges();
 }
 
 CString CFitGrid::GetSelectedText() const { return m_cells.SelectedText(); }

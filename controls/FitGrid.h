@@ -8,9 +8,6 @@
 #include "controls/FitGridLayout.h"
 #include "framework/Afx.h"
 
-#include <utility>
-#include <vector>
-
 // Posted (wParam 0, lParam 0) after every press or double click in the client
 // area, once the selection has moved to the clicked cell.
 #define WM_GRIDCLICKED (WM_USER + 5)
@@ -29,11 +26,12 @@ public:
     // Cell size in pixels; a value below 1 is ignored.
     void SetCellWidth(int cx);
     void SetCellHeight(int cy);
-    // Stores text and colour and draws the cell at once, unselected; within a
-    // batch the cell is drawn when the batch ends.
+    // Stores text and colour and shows the cell at once; the selected cell is
+    // shown unselected until the next paint or selection change. Within a
+    // batch the cell is shown when the batch ends.
     BOOL SetCell(int nRow, int nCol, const CString& strText, COLORREF crText);
-    // Filling many cells: between these, SetCell only stores; the end draws
-    // the cells set meanwhile together, with one device context and font.
+    // Filling many cells: between these, SetCell and SelectCell only
+    // invalidate; the end paints what they changed, in one paint.
     // Batches nest; CellBatch holds one for a scope.
     void BeginCellBatch() { ++m_nBatchDepth; }
     void EndCellBatch();
@@ -57,7 +55,11 @@ public:
 
 protected:
     void RecalcLayout();
-    void DrawCell(int nRow, int nCol, BOOL bSelected);
+    // Marks a cell for the next paint (the whole grid while the layout is
+    // due); ShowChanges paints what is marked, unless a batch is open.
+    void InvalidateCell(int nRow, int nCol);
+    void ShowChanges();
+    bool IsCellPending(int nRow, int nCol) const;  // within the update region already
 
     LRESULT OnNcHitTest(CPoint point);
     void OnPaint();
@@ -73,8 +75,8 @@ private:
     kelvora::FitBarMetrics BarMetrics() const;
     // The last layout with the client size of now.
     kelvora::FitLayout CurrentLayout() const;
-    void PaintGrid(CDC& dc);
-    void DrawCellOn(CDC& dc, CFont& font, int nRow, int nCol, BOOL bSelected);
+    void PaintGrid(CDC& dc, const RECT& rcPaint);
+    void DrawCellOn(CDC& dc, CFont& font, int nRow, int nCol, BOOL bSelected, const kelvora::FitRect& area);
     void DrawCellText(CDC& dc, const CString& strText, int cx, int cy);
     void PressAt(CPoint point);
     void ScrollTo(int nBar, int nPos);
@@ -93,7 +95,7 @@ private:
     int m_nDragY = 0;
     kelvora::FitGridCells m_cells;  // counts, texts, colours, selection
     int m_nBatchDepth = 0;
-    std::vector<std::pair<int, int>> m_batchCells;  // row and column of the cells set in the batch
+    BOOL m_bSelectionCovered = FALSE;  // SetCell wrote the selected cell: the next paint shows it unselected
     kelvora::FitLayout m_layout;    // bars, their ranges and positions, visible counts
     COLORREF m_crBack = RGB(255, 255, 255);
     COLORREF m_crGrid = RGB(0, 0, 0);

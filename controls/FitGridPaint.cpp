@@ -1,6 +1,6 @@
-// Painting of the fit grid: the whole view in the paint handler (on the
-// screen and for printing), and single cells drawn at once when a text or the
-// selection changes.
+// Painting of the fit grid: everything is drawn in the paint handler (on the
+// screen and for printing); a change of a text or of the selection marks its
+// cells for the next paint and has it done at once.
 #include "FitGrid.h"
 
 using namespace kelvora;
@@ -8,21 +8,56 @@ using namespace kelvora;
 void CFitGrid::OnPaint() {
     if (m_bLayoutDirty) RecalcLayout();  // first: showing or hiding a bar invalidates
     CPaintDC dc(this);
-    PaintGrid(dc);
+    PaintGrid(dc, dc.m_ps.rcPaint);
+    m_bSelectionCovered = FALSE;
 }
 
-void CFitGrid::PaintGrid(CDC& dc) {
+void CFitGrid::InvalidateCell(int nRow, int nCol) {
+    // Not bound yet, or hidden: the first paint after showing draws it.
+    if (!m_hWnd || !::IsWindowVisible(m_hWnd)) return;
+    FitRect box;
+    if (m_bLayoutDirty) {
+        Invalidate(FALSE);  // where the cells go is known only after the layout
+    } else if (FitCellBox(Geometry(), CurrentLayout(), nRow, nCol, &box)) {
+        RECT rect = {box.left, box.top, box.right, box.bottom};
+        ::InvalidateRect(m_hWnd, &rect, FALSE);
+    }
+}
+
+void CFitGrid::ShowChanges() {
+    if (m_nBatchDepth == 0 && m_hWnd) ::UpdateWindow(m_hWnd);
+}
+
+bool CFitGrid::IsCellPending(int nRow, int nCol) const {
+    FitRect box;
+    if (!m_hWnd || !FitCellBox(Geometry(), CurrentLayout(), nRow, nCol, &box)) return false;
+    CRgn update;
+    update.CreateRectRgn(0, 0, 0, 0);
+    if (::GetUpdateRgn(m_hWnd, update, FALSE) <= NULLREGION) return false;
+    RECT rect = {box.left, box.top, box.right, box.bottom};
+    return ::RectInRegion(update, &rect) != FALSE;
+}
+
+void CFitGrid::PaintGrid(CDC& dc, const RECT& rcPaint) {
     FitGridGeometry g = Geometry();
     FitLayout layout = CurrentLayout();
     FitRect client;
     client.right = layout.clientWidth;
     client.bottom = layout.clientHeight;
+    FitRect painted;
+    painted.left = rcPaint.left;
+    painted.top = rcPaint.top;
+    painted.right = rcPaint.right;
+    painted.bottom = rcPaint.bottom;
+    // The static class draws with its parent's clipping: keep to our client
+    // area, and to the part being painted.
+    FitRect area = IntersectFitRects(client, painted);
+    if (area.IsEmpty()) return;
     int saved = dc.SaveDC();
-    // The static class draws with its parent's clipping: keep to our client area.
     CRgn clip;
-    clip.CreateRectRgn(0, 0, client.right, client.bottom);
+    clip.CreateRectRgn(area.left, area.top, area.right, area.bottom);
     dc.SelectClipRgn(&clip);
-    dc.FillSolidRect(0, 0, client.right, client.bottom, m_crBack);
+    dc.FillSolidRect(area.left, area.top, area.Width(), area.Height(), m_crBack);
 
     FitPaintExtent extent = ComputeFitPaintExtent(g, layout);
     CPen gridPen(PS_SOLID, 1, m_crGrid);
@@ -44,13 +79,14 @@ void CFitGrid::PaintGrid(CDC& dc) {
     int firstRow = layout.vert.Offset(), firstCol = layout.horz.Offset();
     for (int a = 0; a < extent.rows; ++a) {
         for (int b = 0; b < extent.cols; ++b) {
+            // Neither the text nor the fraction bar may touch the grid lines.
+            FitRect inner = IntersectFitRects(FitCellInterior(g, a, b), area);
+            if (inner.IsEmpty()) continue;
             int row = firstRow + a, col = firstCol + b;
             COLORREF color = m_cells.Color(row, col);
             CPen textPen(PS_SOLID, 1, color);
             dc.SelectObject(&textPen);
             dc.SetTextColor(color);
-            // Neither the text nor the fraction bar may touch the grid lines.
-            FitRect inner = IntersectFitRects(FitCellInterior(g, a, b), client);
             CRgn cellClip;
             cellClip.CreateRectRgn(inner.left, inner.top, inner.right, inner.bottom);
             dc.SelectClipRgn(&cellClip);
@@ -62,27 +98,20 @@ void CFitGrid::PaintGrid(CDC& dc) {
     dc.SelectObject(oldFont);
     dc.SelectObject(oldPen);
     dc.SelectClipRgn(&clip);
-    DrawCellOn(dc, font, m_cells.SelRow(), m_cells.SelCol(), TRUE);
+    if (!m_bSelectionCovered) DrawCellOn(dc, font, m_cells.SelRow(), m_cells.SelCol(), TRUE, area);
     dc.RestoreDC(saved);
 }
 
-void CFitGrid::DrawCell(int nRow, int nCol, BOOL bSelected) {
-    // Not bound yet, or hidden: the first paint after showing draws it.
-    if (!::IsWindowVisible(m_hWnd)) return;
-    CClientDC dc(this);
-    CFont font;
-    font.CreateFontIndirect(&m_logFont);
-    DrawCellOn(dc, font, nRow, nCol, bSelected);
-}
-
-void CFitGrid::DrawCellOn(CDC& dc, CFont& font, int nRow, int nCol, BOOL bSelected) {
+void CFitGrid::DrawCellOn(CDC& dc, CFont& font, int nRow, int nCol, BOOL bSelected, const FitRect& area) {
     FitGridGeometry g = Geometry();
     FitLayout layout = CurrentLayout();
     FitRect box;
     if (!FitCellBox(g, layout, nRow, nCol, &box)) return;  // scrolled out of view
+    FitRect shown = IntersectFitRects(box, area);
+    if (shown.IsEmpty()) return;
     int saved = dc.SaveDC();
     CRgn clip;
-    clip.CreateRectRgn(box.left, box.top, box.right, box.bottom);
+    clip.CreateRectRgn(shown.left, shown.top, shown.right, shown.bottom);
     dc.SelectClipRgn(&clip);
     COLORREF fill = bSelected ? m_crSelBack : m_crBack;
     COLORREF color = bSelected ? m_crSelText : m_cells.Color(nRow, nCol);

@@ -8,10 +8,6 @@ BEGIN_MESSAGE_MAP(CSymbolButton, CButton)
     ON_CONTROL_REFLECT_EX(BN_CLICKED, OnClicked)
     // An owner-drawn button reports the second click of a quick pair only so.
     ON_CONTROL_REFLECT_EX(BN_DOUBLECLICKED, OnClicked)
-    // The plain buttons ask a whole repaint at each focus loss, the common
-    // controls' version-6 ones at each press state change too.
-    ON_MESSAGE(BM_SETSTATE, OnFaceUnchanged)
-    ON_MESSAGE(WM_KILLFOCUS, OnFaceUnchanged)
 END_MESSAGE_MAP()
 
 namespace {
@@ -106,16 +102,6 @@ LPCSTR CSymbolButton::GetItemTip(UINT nID) const {
     return nullptr;
 }
 
-LRESULT CSymbolButton::OnFaceUnchanged(WPARAM, LPARAM) {
-    // The face looks the same pressed and released, and a focus change has
-    // redrawn its frames already: a whole repaint asked for only that is left
-    // out. Parts already waiting for a paint still get it.
-    bool pending = ::GetUpdateRect(m_hWnd, nullptr, FALSE) != FALSE;
-    LRESULT result = Default();
-    if (!pending && m_hWnd) ::ValidateRect(m_hWnd, nullptr);
-    return result;
-}
-
 void CSymbolButton::DrawItem(LPDRAWITEMSTRUCT lpDIS) {
     // Pressed or not, the face is the same; nothing to draw for that alone.
     if (lpDIS->itemAction == ODA_SELECT) return;
@@ -126,10 +112,10 @@ void CSymbolButton::DrawItem(LPDRAWITEMSTRUCT lpDIS) {
         kelvora::ComputeSymbolFace(ToSymbolRect(item), m_bDropMarker != FALSE, m_nMarkerWidth, m_nMarkerHalf);
     CRect picture = ToRect(face.picture), strip = ToRect(face.strip);
 
-    // The picture is loaded for this paint only: the button keeps no bitmap.
+    // The picture is the one its palette cell shows, loaded once for both.
     // A change of focus only redraws the frames over the face already shown.
     int sel = lpDIS->itemAction == ODA_FOCUS ? -1 : GetCurSel();
-    if (HBITMAP bitmap = sel >= 0 ? LoadSymbolBitmap(GetItem(sel)->nID) : nullptr) {
+    if (HBITMAP bitmap = sel >= 0 && m_pPalette ? m_pPalette->Picture(sel) : nullptr) {
         BITMAP bm = {};
         ::GetObjectA(bitmap, sizeof bm, &bm);
         CDC mem;
@@ -140,7 +126,6 @@ void CSymbolButton::DrawItem(LPDRAWITEMSTRUCT lpDIS) {
             dc.BitBlt(x, y, bm.bmWidth, bm.bmHeight, &mem, 0, 0, SRCCOPY);
             mem.SelectObject(old);
         }
-        ::DeleteObject(bitmap);
     }
 
     CBrush black(RGB(0, 0, 0));

@@ -39,9 +39,6 @@ protected:
     void PostNcDestroy() override;
     // A click opens or closes the palette; the parent gets the click too.
     BOOL OnClicked();
-    // Default processing of a press state or focus change, without the whole
-    // repaint the system's button asks for it.
-    LRESULT OnFaceUnchanged(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:

@@ -28,17 +28,21 @@ CSymbolPalette::~CSymbolPalette() {
 }
 
 BOOL CSymbolPalette::CreateCell(CButton& cell, UINT nID, const RECT& rect) {
+    // One load per symbol: the cell keeps the picture for its lifetime and
+    // the button's face draws the same one.
+    HBITMAP bitmap = m_hWnd ? CSymbolButton::LoadSymbolBitmap(nID) : nullptr;
+    m_bitmaps.push_back(bitmap);
     // Bound without subclassing: the palette sees the cells' mouse messages
     // before they are dispatched and needs none of their own messages.
     if (!m_hWnd || !cell.CreateThenBind(0, "BUTTON", "", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON | BS_BITMAP, rect,
                                         m_hWnd, reinterpret_cast<HMENU>(static_cast<UINT_PTR>(nID)), FALSE))
         return FALSE;
-    // The cell keeps its picture for its lifetime.
-    if (HBITMAP bitmap = CSymbolButton::LoadSymbolBitmap(nID)) {
-        m_bitmaps.push_back(bitmap);
-        cell.SetBitmap(bitmap);
-    }
+    if (bitmap) cell.SetBitmap(bitmap);
     return TRUE;
+}
+
+HBITMAP CSymbolPalette::Picture(int index) const {
+    return index >= 0 && index < static_cast<int>(m_bitmaps.size()) ? m_bitmaps[index] : nullptr;
 }
 
 void CSymbolPalette::ReleaseCells() {
@@ -47,7 +51,8 @@ void CSymbolPalette::ReleaseCells() {
 }
 
 void CSymbolPalette::FreeBitmaps() {
-    for (HBITMAP bitmap : m_bitmaps) ::DeleteObject(bitmap);
+    for (HBITMAP bitmap : m_bitmaps)
+        if (bitmap) ::DeleteObject(bitmap);
     m_bitmaps.clear();
 }
 

@@ -19,7 +19,11 @@ public:
     void ResetPress() { ::SetRectEmpty(&m_rcPressed); }
     // Makes the window of a symbol's cell showing its picture; the palette
     // ends the cell's binding and frees the picture when its window goes.
+    // Cells are made in the button's symbol order.
     BOOL CreateCell(CButton& cell, UINT nID, const RECT& rect);
+    // The picture of the symbol at `index` (the cell's), kept by the palette:
+    // the button's face draws it too. Null when it could not be loaded.
+    HBITMAP Picture(int index) const;
 
 protected:
     void OnKillFocus(CWnd* pNewWnd);
@@ -36,5 +40,5 @@ private:
 
     RECT m_rcPressed = {0, 0, 0, 0};  // screen rectangle of the cell last pressed
     CSymbolButton* m_pButton;
-    std::vector<HBITMAP> m_bitmaps;  // the cells' pictures, freed once the cells are gone
+    std::vector<HBITMAP> m_bitmaps;  // the cells' pictures by symbol index, freed once the cells are gone
 };

@@ -181,12 +181,12 @@ BOOL CToleranceDlg::LoadLayoutSection(int nType) {
     }
     m_nTolType = nType;
     // The style follows the type into its group: zone styles 0-2, fit styles 3-4.
-    DrawStyleFrame(TRUE);
+    InvalidateStyleFrame();
     if (IsFitType(m_nTolType) && !IsFitStyle(m_fields.style))
         m_fields.style = 3;
     else if (!IsFitType(m_nTolType) && IsFitStyle(m_fields.style))
         m_fields.style = 0;
-    DrawStyleFrame(FALSE);
+    ShowStyleFrame();
 
     m_grid.SetGridSize(shape.rows, shape.cols);
     m_grid.SetCellHeight(IsFitType(m_nTolType) ? kFitCellHeight : kZoneCellHeight);
@@ -287,9 +287,9 @@ void CToleranceDlg::OnLButtonDown(UINT, CPoint point) {
         picture->GetWindowRect(&rect);
         if (!rect.PtInRect(point)) continue;
         if (IsFitType(m_nTolType) == IsFitStyle(i)) {
-            DrawStyleFrame(TRUE);
+            InvalidateStyleFrame();
             m_fields.style = i;
-            DrawStyleFrame(FALSE);
+            ShowStyleFrame();
         } else {
             MessageBox(kStyleMismatchMessage);
         }
@@ -299,38 +299,47 @@ void CToleranceDlg::OnLButtonDown(UINT, CPoint point) {
 }
 
 namespace {
-// The dotted frame around a style picture of the dialog, or (bErase) its
-// erasure in the face colour.
-void DrawFrameAround(CWnd& dialog, int nPictureId, CDC& dc, BOOL bErase) {
+// The one-pixel ring just outside a style picture, in the dialog's client coordinates.
+bool StyleFrameRect(CWnd& dialog, int nPictureId, CRect* rect) {
     CWnd* picture = dialog.GetDlgItem(nPictureId);
-    if (!picture) return;
-    CRect rect;
-    picture->GetWindowRect(&rect);
-    dialog.ScreenToClient(&rect);
-    CPen pen;
-    if (bErase)
-        pen.CreatePen(PS_SOLID, 1, ::GetSysColor(COLOR_BTNFACE));
-    else
-        pen.CreatePen(PS_DOT, 1, RGB(255, 0, 0));
-    dc.SelectObject(&pen);
-    dc.MoveTo(rect.left - 1, rect.top - 1);
-    dc.LineTo(rect.right, rect.top - 1);
-    dc.LineTo(rect.right, rect.bottom);
-    dc.LineTo(rect.left - 1, rect.bottom);
-    dc.LineTo(rect.left - 1, rect.top - 1);
-    dc.SelectStockObject(BLACK_PEN);
-    pen.DeleteObject();
+    if (!picture) return false;
+    picture->GetWindowRect(rect);
+    dialog.ScreenToClient(rect);
+    ::InflateRect(rect, 1, 1);
+    return true;
 }
 }  // namespace
 
-void CToleranceDlg::DrawStyleFrame(BOOL bErase) {
-    CClientDC dc(this);
-    DrawFrameAround(*this, m_nStyleIds[m_fields.style], dc, bErase);
+void CToleranceDlg::InvalidateStyleFrame() {
+    CRect outer;
+    if (!m_hWnd || !StyleFrameRect(*this, m_nStyleIds[m_fields.style], &outer)) return;
+    // Only the ring: the dialog does not clip its children, so erasing the
+    // picture's own place would wipe it.
+    CRgn ring, inner;
+    ring.CreateRectRgn(outer.left, outer.top, outer.right, outer.bottom);
+    inner.CreateRectRgn(outer.left + 1, outer.top + 1, outer.right - 1, outer.bottom - 1);
+    ::CombineRgn(ring, ring, inner, RGN_DIFF);
+    ::InvalidateRgn(m_hWnd, ring, TRUE);  // the erase gives the face colour back
+}
+
+void CToleranceDlg::ShowStyleFrame() {
+    InvalidateStyleFrame();
+    if (m_hWnd) ::UpdateWindow(m_hWnd);
 }
 
 void CToleranceDlg::OnPaint() {
     CPaintDC dc(this);
-    DrawFrameAround(*this, m_nStyleIds[m_fields.style], dc, FALSE);
+    // The dotted red frame around the selected style's picture.
+    CRect rect;
+    if (!StyleFrameRect(*this, m_nStyleIds[m_fields.style], &rect)) return;
+    CPen pen(PS_DOT, 1, RGB(255, 0, 0));
+    HGDIOBJ old = dc.SelectObject(&pen);
+    dc.MoveTo(rect.left, rect.top);
+    dc.LineTo(rect.right - 1, rect.top);
+    dc.LineTo(rect.right - 1, rect.bottom - 1);
+    dc.LineTo(rect.left, rect.bottom - 1);
+    dc.LineTo(rect.left, rect.top);
+    dc.SelectObject(old);
 }
 
 // ---------------------------------------------------------------- OK

@@ -44,7 +44,10 @@ protected:
     LRESULT OnGridClicked(WPARAM wParam, LPARAM lParam);
     BOOL OnToolTipNeedText(UINT nID, NMHDR* pNMHDR, LRESULT* pResult);
 
-    void DrawStyleFrame(BOOL bErase);
+    // The frame around the selected style's picture: marked for repainting
+    // (before a style change), and shown at once (after it).
+    void InvalidateStyleFrame();
+    void ShowStyleFrame();
     void UpdateDeviations();
 
     DECLARE_MESSAGE_MAP()

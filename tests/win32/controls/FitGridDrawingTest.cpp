@@ -2,6 +2,11 @@
 // look, when it draws at once and when it waits for the owner's invalidation.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "FitGridTestDialog.h"
 
 using kvtest::Picture;
@@ -163,5 +168,66 @@ TEST(FitGridTest, CellsSetInABatchAreDrawnWhenItEnds) {
         EXPECT_GT(CountColor(after, first, kBlue), 5);
         EXPECT_GT(CountColor(after, second, kBlue), 5);
         EXPECT_EQ(0, CountColor(after, first, kRed));
+    });
+}
+
+namespace {
+// The update rectangle of each WM_PAINT the grid gets, recorded on top of its procedure.
+std::vector<CRect> g_paints;
+WNDPROC g_gridProc = nullptr;
+
+LRESULT CALLBACK RecordPaint(HWND h, UINT m, WPARAM w, LPARAM l) {
+    if (m == WM_PAINT) {
+        CRect r;
+        ::GetUpdateRect(h, &r, FALSE);
+        g_paints.push_back(r);
+    }
+    return ::CallWindowProcA(g_gridProc, h, m, w, l);
+}
+
+std::string Rects(const std::vector<CRect>& rects) {
+    std::string text;
+    char one[64];
+    for (const CRect& r : rects) {
+        snprintf(one, sizeof one, "(%ld,%ld)-(%ld,%ld)", r.left, r.top, r.right, r.bottom);
+        text += one;
+    }
+    return text;
+}
+}  // namespace
+
+// A change is painted by the paint handler, at once, and only where it is:
+// one cell for a text, the two cells of a selection move, and a batch after
+// the owner's invalidation in one paint of the whole grid.
+TEST(FitGridTest, ChangesArePaintedAtOnceWhereTheyAre) {
+    CGridTestDlg dlg(FillColours);
+    RunGridDialog(dlg, [&](UiDriver& ui, HWND h, HWND grid) {
+        CRect client = Client(grid);
+        struct Step {
+            const char* name;
+            std::function<void()> act;
+            std::vector<CRect> paints;
+        } steps[] = {
+            {"a text", [&] { dlg.m_grid.SetCell(0, 0, "k6", kBlue); }, {CRect(0, 0, 30, 30)}},
+            {"a selection move from (1, 1) to (0, 1)", [&] { dlg.m_grid.SelectCell(0, 1); }, {CRect(30, 0, 60, 60)}},
+            {"an invalidation and a batch",
+             [&] {
+                 dlg.m_grid.Invalidate();
+                 CFitGrid::CellBatch batch(dlg.m_grid);
+                 for (int c = 0; c < 4; ++c) dlg.m_grid.SetCell(2, c, "m6", kRed);
+             },
+             {client}},
+        };
+        OnUi(ui, h, [&] {
+            g_gridProc = reinterpret_cast<WNDPROC>(
+                ::SetWindowLongPtrA(grid, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&RecordPaint)));
+        });
+        for (Step& step : steps) {
+            g_paints.clear();
+            OnUi(ui, h, step.act);
+            EXPECT_EQ(Rects(step.paints), Rects(g_paints)) << step.name;
+        }
+        OnUi(ui, h, [&] { ::SetWindowLongPtrA(grid, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(g_gridProc)); });
+        EXPECT_GT(CountColor(OnScreen(grid), Interior(2, 3, 30), kRed), 5);
     });
 }

@@ -183,13 +183,14 @@ TEST(SymbolButtonTest, SelectionOutOfRangePaintsNoPicture) {
     EXPECT_EQ(-1, sel);
 }
 
-TEST(SymbolButtonTest, OnlyANewChoiceRepaintsTheWholeFace) {
-    // Press and focus changes leave the face as it is: they come as the
-    // button's own drawing requests (S, F) or not at all, never as a whole
-    // repaint (P, D); a pick repaints the face once. The plain buttons ask a
-    // whole repaint at each focus loss, the version-6 ones at each press
-    // state change too. Keys only, the mouse away: a version-6 button also
-    // repaints for the mouse coming and going, at times of its own.
+TEST(SymbolButtonTest, PaintsOfEachChange) {
+    // Press and focus changes come as the button's own drawing requests (S,
+    // F), which leave the picture as it is, or as the whole repaints the
+    // system's button asks for them (P, D): the plain buttons at each focus
+    // loss, the version-6 ones at each press state change too. A pick
+    // repaints the face once, with erasing. Keys only, the mouse away: a
+    // version-6 button also repaints for the mouse coming and going, at times
+    // of its own.
     auto palette = [](UiDriver& ui) {
         HWND p = symtest::WaitForPalette(ui);
         EXPECT_TRUE(p);
@@ -201,13 +202,13 @@ TEST(SymbolButtonTest, OnlyANewChoiceRepaintsTheWholeFace) {
         const char* styled;  // the common controls' version-6 buttons
         std::function<void(UiDriver&)> act;
     } steps[] = {
-        {"press", "S", "", [](UiDriver& ui) { ui.KeyDown(VK_SPACE); ui.Sync(); }},
-        {"release: the palette opens with the focus", "SF", "",
+        {"press", "S", "PD", [](UiDriver& ui) { ui.KeyDown(VK_SPACE); ui.Sync(); }},
+        {"release: the palette opens with the focus", "SFPD", "PD",
          [&](UiDriver& ui) { ui.KeyUp(VK_SPACE); ui.Sync(); palette(ui); }},
         {"escape: the palette closes, the focus comes back", "F", "F", [](UiDriver& ui) { ui.Key(VK_ESCAPE); }},
-        {"focus to the next control", "F", "", [](UiDriver& ui) { ui.Key(VK_TAB); }},
+        {"focus to the next control", "FPD", "PD", [](UiDriver& ui) { ui.Key(VK_TAB); }},
         {"focus back", "F", "F", [](UiDriver& ui) { ui.Key(VK_TAB); }},
-        {"press and release", "SSF", "", [&](UiDriver& ui) { ui.Key(VK_SPACE); palette(ui); }},
+        {"press and release", "SSFPD", "PD", [&](UiDriver& ui) { ui.Key(VK_SPACE); palette(ui); }},
         {"pick", "FPED", "FPED",
          [&](UiDriver& ui) {
              HWND p = palette(ui);

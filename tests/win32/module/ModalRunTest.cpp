@@ -273,7 +273,13 @@ TEST(ModalRunTest, TwoHostThreadsEachRunTheirOwnDialog) {
             // rare crash in its font matching): the second dialog opens once the first has
             // opened and painted. Both runs then go on side by side.
             WaitUntilShownAndPainted(otherId);
+            // The host takes the activation from the other thread's dialog
+            // once that thread has let it go (it repaints its focus first).
             kvtest::ActivateHost();
+            for (int i = 0; i < 500 && ::GetActiveWindow() != kvtest::HostWindow(); ++i) {
+                ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+                kvtest::ActivateHost();
+            }
             return CallDatum();
         },
         [&](UiDriver& ui) {
