@@ -1,9 +1,10 @@
 // Re-editing a stored code, picked by the code's second byte. Ordinal 5
 // opens the dialog of the code's family with its defaults; the dialogs hold
 // the stored code only in their code member during the run. Ordinal 48
-// opens it filled from the code (welding codes too), so that OK without a
-// change gives the code back; a code its family's reader refuses opens the
-// defaults, as ordinal 5 does.
+// opens it filled from the code (welding codes too, and a family letter in
+// either case), so that OK without a change gives the code as the dialog
+// writes it; a code its family's reader refuses opens the defaults, as
+// ordinal 5 does.
 #include "dialogs/datum/DatumDlg.h"
 #include "dialogs/geotol/GeoTolDlg.h"
 #include "dialogs/rough/RoughDlg.h"
@@ -15,6 +16,14 @@
 
 namespace {
 
+// The code with its family letter as the dialogs write it: the readers take
+// only that, and a stored lower-case letter picks the same dialog.
+CString WithWrittenFamilyLetter(CString code) {
+    char letter = code[1];
+    if (letter >= 'a' && letter <= 'z') code.SetAt(1, static_cast<char>(letter - 'a' + 'A'));
+    return code;
+}
+
 // Runs Dialog as its plain opener sets it up, with the stored code in its
 // code member; with `read`, filled from the code's fields when the reader
 // takes them. The heap copy of the code member after OK, null after cancel.
@@ -25,7 +34,7 @@ char* RunWithCode(CString Dialog::*member, const CString& code,
         kelvora::SetUpPlainOpening(dialog);
         dialog.*member = code;
         Fields fields;
-        if (read && read(code, fields) == codes::ReadResult::Ok) dialog.SetFields(fields);
+        if (read && read(WithWrittenFamilyLetter(code), fields) == codes::ReadResult::Ok) dialog.SetFields(fields);
     });
 }
 

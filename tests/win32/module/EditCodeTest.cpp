@@ -377,7 +377,6 @@ TEST(EditCodeWithValuesTest, CodesTheReadersRefuseOpenWithTheDefaults) {
         {"{WH52*}", "焊接符号", ConfirmAtOnce, "{WH1*}"},
         {"xw123", "焊接符号", ConfirmAtOnce, "{WH1*}"},
         {"{R3*3.2*}", "粗糙度", ConfirmAtOnce, "{R1*3.2*}"},
-        {"{r0*Rz6.3*}", "粗糙度", ConfirmAtOnce, "{R1*3.2*}"},  // the reader takes only the upper-case mark
         {"{SF7*}", "形位公差", ConfirmAtOnce, "{SF0*}"},
         {"{T5*30*H7*1*2}", toltest::kCaption, ConfirmToleranceWith30H7, "{T0*30*H7*+0.021* 0}"},
     };
@@ -388,6 +387,51 @@ TEST(EditCodeWithValuesTest, CodesTheReadersRefuseOpenWithTheDefaults) {
             c.confirm(ui, dlg);
         });
         EXPECT_EQ(c.result, result) << kvtest::Utf8(c.code);
+    }
+}
+
+namespace {
+
+// The texts of a dialog's controls, in their order.
+std::vector<std::string> ControlTexts(HWND dlg) {
+    std::vector<std::string> texts;
+    for (HWND child = ::GetWindow(dlg, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT))
+        texts.push_back(UiDriver::Text(child));
+    return texts;
+}
+
+}  // namespace
+
+TEST(EditCodeWithValuesTest, LowerCaseFamilyLettersOpenFilledAsTheUpperCaseOnes) {
+    toltest::Installation installation;
+    installation.Point("\\ormisk.txt", toltest::DataSetDir());
+    struct Case {
+        const char* lower;
+        const char* upper;
+        const char* caption;
+    } cases[] = {
+        {"{b3*B*%%c10}", "{B3*B*%%c10}", "基准标注"},
+        {"{r0*Rz6.3*}", "{R0*Rz6.3*}", "粗糙度"},
+        {"{sL4*#**0.02***#*A**}", "{SL4*#**0.02***#*A**}", "形位公差"},
+        {"{t0*50*g6*-0.009*-0.025}", "{T0*50*g6*-0.009*-0.025}", toltest::kCaption},
+        {"{wH12*}", "{WH12*}", "焊接符号"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> shown[2];
+        std::string result[2];
+        for (int i = 0; i < 2; ++i) {
+            result[i] = EditWithValues(i ? c.lower : c.upper, [&](UiDriver& ui) {
+                HWND dlg = ui.WaitForDialog(c.caption);
+                ASSERT_TRUE(dlg) << c.lower;
+                ::UpdateWindow(dlg);
+                ui.Sync();
+                shown[i] = ControlTexts(dlg);
+                ui.Click(UiDriver::Item(dlg, IDOK));
+            });
+        }
+        EXPECT_EQ(shown[0], shown[1]) << c.lower;
+        EXPECT_EQ(c.upper, result[0]) << c.lower;
+        EXPECT_EQ(c.upper, result[1]) << c.lower;
     }
 }
 

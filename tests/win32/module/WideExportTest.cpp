@@ -182,6 +182,8 @@ TEST_F(WideExportTest, ReEditingGivesTheTwinsCode) {
         {L"{WH12*}", true, "焊接符号", ConfirmAtOnce},
         {L"{WH12*}", false, nullptr, nullptr},
         {L"{T3*30*H7/g6*+0.041*+0.007}", true, toltest::kCaption, ConfirmAtOnce},
+        {L"{b3*B*%%c10}", true, datum, ConfirmAtOnce},
+        {L"{t0*50*g6*-0.009*-0.025}", true, toltest::kCaption, ConfirmAtOnce},
         {L"Φ30H7 公差", true, nullptr, nullptr},
         {L"Φ30H7 公差", false, nullptr, nullptr},
         {L"{B}", true, nullptr, nullptr},
