@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "framework/CharClass.h"
+
 namespace codes {
 
 Family FamilyOf(const CString& text) {
@@ -117,7 +119,7 @@ bool ReadSmallInt(const CString& text, int max, int& out) {
     if (n == 0 || n > 3 || (n > 1 && text[0] == '0')) return false;
     int value = 0;
     for (int i = 0; i < n; ++i) {
-        if (text[i] < '0' || text[i] > '9') return false;
+        if (!kelvora::IsDigit(text[i])) return false;
         value = value * 10 + (text[i] - '0');
     }
     if (value > max) return false;

@@ -1,5 +1,7 @@
 #include "DatumCode.h"
 
+#include "framework/CharClass.h"
+
 namespace datum {
 
 namespace {
@@ -10,7 +12,7 @@ const char kSphere[] = "S%%c";
 LetterCheck CheckLetter(const CString& letter) {
     if (letter.IsEmpty()) return LetterCheck::Empty;
     char first = letter[0];
-    return first >= 'A' && first <= 'Z' ? LetterCheck::Ok : LetterCheck::NotUppercaseStart;
+    return kelvora::IsUpperLetter(first) ? LetterCheck::Ok : LetterCheck::NotUppercaseStart;
 }
 
 CString FormatCode(const DatumFields& f) {

@@ -79,8 +79,8 @@ bool IsEdgeChar(char c) {
 bool SameName(const char* name, int length, const char* key) {
     for (int i = 0; i < length; ++i, ++key) {
         char a = name[i], b = *key;
-        if (a >= 'a' && a <= 'z') a = static_cast<char>(a - 'a' + 'A');
-        if (b >= 'a' && b <= 'z') b = static_cast<char>(b - 'a' + 'A');
+        if (kelvora::IsLowerLetter(a)) a = static_cast<char>(a - 'a' + 'A');
+        if (kelvora::IsLowerLetter(b)) b = static_cast<char>(b - 'a' + 'A');
         if (!b || a != b) return false;
     }
     return *key == 0;
