@@ -57,6 +57,16 @@ Figure ReEditOpen(const std::string& name, const char* code, double target) {
                       ExportWithText("EditDimensionCode", code), target);
 }
 
+// A UTF-16 export called with `text`; the block is freed as any other.
+OpenCall WideExportWithText(const char* name, const wchar_t* text) {
+    return [name, text]() -> char* {
+        using Call = wchar_t*(__stdcall*)(const wchar_t*);
+        FARPROC proc = ::GetProcAddress(Module(), name);
+        return proc ? reinterpret_cast<char*>(reinterpret_cast<Call>(reinterpret_cast<void (*)()>(proc))(text))
+                    : nullptr;
+    };
+}
+
 // Open, close and one palette of a dialog, against the same raw side.
 void AddDialog(std::vector<Figure>& figures, const std::string& name, const char* exportName, OpenCall raw,
                const Palette* palette, const std::string& paletteName) {
@@ -83,6 +93,10 @@ std::vector<Figure> Figures() {
     AddDialog(figures, "tolerance", "CallToleranceDlg", RunRawToleranceDialog, nullptr, "");
     figures.push_back(
         ReEditOpen("tolerance: re-edit with values against defaults", "{T3*30*H7/g6*+0.041*+0.007}", 1.2));
+    // The UTF-16 twin converts at the boundary: it should cost no more than the narrow one.
+    figures.push_back(DialogOpen("tolerance: re-edit UTF-16 against narrow",
+                                 WideExportWithText("EditDimensionCodeWithValuesW", L"{T3*30*H7/g6*+0.041*+0.007}"),
+                                 ExportWithText("EditDimensionCodeWithValues", "{T3*30*H7/g6*+0.041*+0.007}"), 1.05));
     for (const Figure& f : ToleranceFigures()) figures.push_back(f);
     return figures;
 }

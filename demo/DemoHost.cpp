@@ -2,7 +2,8 @@
 // opens its dialogs. Interactive with a button per dialog and one that
 // re-edits the last code received with its values; with
 // "--tour <folder>" it opens each dialog in turn, drives it briefly and
-// saves screenshots there as PNG files.
+// saves screenshots there as PNG files. With "--wide" it calls the UTF-16
+// exports (the names with a W) instead, as a Unicode host does.
 #include <windows.h>
 
 #include <cstdio>
@@ -25,14 +26,43 @@ HWND g_drawing = nullptr;  // the returned code as a drawing shows it
 const int kFirstButtonId = 100;
 const int kReEditButtonId = 99;
 std::string g_lastCode;  // the last code a dialog returned, for the re-edit button
+bool g_wide = false;     // through the UTF-16 twins of the exports
 
 template <class F>
 F As(FARPROC p) {
     return reinterpret_cast<F>(reinterpret_cast<void (*)()>(p));  // via void(*)(): any function type
 }
 
+std::wstring Wide(const char* gbk) {
+    int n = ::MultiByteToWideChar(936, 0, gbk, -1, nullptr, 0);
+    std::wstring wide(static_cast<size_t>(n > 0 ? n : 1), L'\0');
+    ::MultiByteToWideChar(936, 0, gbk, -1, &wide[0], n);
+    return wide;
+}
+
+// The UTF-16 twin of a dialog export: the code as GBK for the demo's windows.
+bool CallWideExport(const demo::DemoDialog& d, std::string& code) {
+    FARPROC proc = ::GetProcAddress(g_module, (std::string(d.exportName) + "W").c_str());
+    if (!proc) return false;
+    wchar_t* block;
+    if (d.argument) {
+        block = As<wchar_t*(__stdcall*)(const wchar_t*)>(proc)(Wide(d.argument).c_str());
+    } else {
+        block = As<wchar_t*(__stdcall*)()>(proc)();
+    }
+    code.clear();
+    if (!block) return true;
+    int n = ::WideCharToMultiByte(936, 0, block, -1, nullptr, 0, nullptr, nullptr);
+    code.assign(static_cast<size_t>(n > 0 ? n : 1), '\0');
+    ::WideCharToMultiByte(936, 0, block, -1, &code[0], n, nullptr, nullptr);
+    code.resize(strlen(code.c_str()));
+    ::HeapFree(::GetProcessHeap(), 0, block);
+    return true;
+}
+
 // Calls a dialog export; returns the code or "" after cancel, false if the export is missing.
 bool CallExport(const demo::DemoDialog& d, std::string& code) {
+    if (g_wide) return CallWideExport(d, code);
     FARPROC proc = ::GetProcAddress(g_module, d.exportName);
     if (!proc) return false;
     char* block;
@@ -83,7 +113,7 @@ void CreateMainWindow() {
     ::RegisterClassA(&wc);
     const int rows = demo::kDemoDialogCount + 1;  // the dialogs and the re-edit button
     int height = 300 + 32 * rows;
-    g_main = ::CreateWindowExA(0, wc.lpszClassName, "Kelvora 演示", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 640, 40, 420,
+    g_main = ::CreateWindowExA(0, wc.lpszClassName, g_wide ? "Kelvora 演示 (UTF-16)" : "Kelvora 演示", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 640, 40, 420,
                                height, nullptr, nullptr, wc.hInstance, nullptr);
     kvtest::UiDriver::HookInputOfThisThread();  // the tour's driver waits on real barriers
     HFONT font = static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT));
@@ -202,6 +232,10 @@ int main(int argc, char** argv) {
     if (!g_module) {
         fprintf(stderr, "Kelvora.dll could not be loaded\n");
         return 2;
+    }
+    if (argc > 1 && strcmp(argv[1], "--wide") == 0) {
+        g_wide = true;
+        --argc, ++argv;
     }
     CreateMainWindow();
     if (argc == 3 && strcmp(argv[1], "--tour") == 0) return RunTour(argv[2]);

@@ -3,7 +3,13 @@
 # runs, the installation's pointer files name its own directory).
 # With a display: interactive. Without one (or with --tour DIR): a scripted
 # tour under a virtual display that saves a PNG screenshot of each dialog.
+# A first argument --wide runs everything through the UTF-16 exports.
 set -e
+wide=
+if [ "$1" = "--wide" ]; then
+  wide=--wide
+  shift
+fi
 build=$(cd "$(dirname "$0")/../build/win32" && pwd)
 scripts=$(cd "$(dirname "$0")/../scripts" && pwd)
 in_prefix=$scripts/wine-prefix.sh
@@ -17,8 +23,8 @@ if [ "$1" = "--tour" ] || [ -z "$DISPLAY" ]; then
   mkdir -p "$shots"
   shots=$(cd "$shots" && pwd)
   # Z: is the root of the Unix file system in every Wine prefix.
-  "$scripts/virtual-display.sh" "$in_prefix" wine DemoHost.exe --tour "Z:$(echo "$shots" | tr / '\\')"
+  "$scripts/virtual-display.sh" "$in_prefix" wine DemoHost.exe $wide --tour "Z:$(echo "$shots" | tr / '\\')"
   echo "screenshots: $shots"
 else
-  "$in_prefix" wine DemoHost.exe
+  "$in_prefix" wine DemoHost.exe $wide
 fi
