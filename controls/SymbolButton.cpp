@@ -68,7 +68,7 @@ void CSymbolButton::AddSymbol(UINT nBitmapID) {
     kelvora::SymbolPoint at = kelvora::CellPosition(index, grid.columns, CellSpacing());
     CRect cell(at.x, at.y, at.x + m_nCellWidth, at.y + m_nCellHeight);
     m_pPalette->CreateCell(item->btnCell, nBitmapID, cell);
-    ::LoadStringA(AfxGetResourceHandle(), nBitmapID, item->szTip, sizeof item->szTip);
+    lstrcpynA(item->szTip, AfxLoadString(nBitmapID), sizeof item->szTip);
 }
 
 BOOL CSymbolButton::SetCurSel(int nIndex) {

@@ -1,5 +1,6 @@
 // Wrappers of the standard controls. An owner-drawn control's object draws
-// in DrawItem / MeasureItem (see CWnd); left alone, its parent draws.
+// in DrawItem / MeasureItem (see CWnd); left alone, its parent draws. Item
+// texts are GBK here and UTF-16 in the control.
 #pragma once
 #include "Wnd.h"
 
@@ -14,7 +15,7 @@ class CEdit : public CWnd {};
 
 class CComboBox : public CWnd {
 public:
-    int AddString(LPCSTR s) { return (int)SendMessage(CB_ADDSTRING, 0, (LPARAM)s); }
+    int AddString(LPCSTR s);
     void ResetContent() { SendMessage(CB_RESETCONTENT); }
     int GetCount() const { return (int)SendMessage(CB_GETCOUNT); }
     int GetCurSel() const { return (int)SendMessage(CB_GETCURSEL); }
@@ -23,7 +24,7 @@ public:
 
 class CListBox : public CWnd {
 public:
-    int AddString(LPCSTR s) { return (int)SendMessage(LB_ADDSTRING, 0, (LPARAM)s); }
+    int AddString(LPCSTR s);
     void ResetContent() { SendMessage(LB_RESETCONTENT); }
     int GetCurSel() const { return (int)SendMessage(LB_GETCURSEL); }
     void GetText(int i, CString& s) const;

@@ -1,5 +1,7 @@
 #include "DataExchange.h"
 
+#include "Gbk.h"
+
 HWND CDataExchange::PrepareCtrl(int nIDC) {
     HWND h = ::GetDlgItem(m_pDlgWnd->m_hWnd, nIDC);
     m_hWndLastControl = h;
@@ -23,22 +25,13 @@ void CDataExchange::Fail() {
 
 namespace {
 
-CString TextOf(HWND h) {
-    if (!h) return CString();
-    // One request for the common short text; a text that fills the buffer may be longer.
-    char buffer[256];
-    int n = ::GetWindowTextA(h, buffer, sizeof buffer);
-    if (n >= 0 && n < static_cast<int>(sizeof buffer) - 2) return CString(buffer, n);
-    CString s;
-    CWnd::FromHandle(h)->GetWindowText(s);
-    return s;
-}
+CString TextOf(HWND h) { return h ? AfxGetWindowText(h) : CString(); }
 
 // A field that already shows the text is left alone: the caret and selection
 // stay where the user put them while a handler refreshes the fields.
 void SetTextIfChanged(HWND h, const CString& text) {
     if (!h || TextOf(h) == text) return;
-    ::SetWindowTextA(h, text);
+    AfxSetWindowText(h, text);
 }
 
 [[noreturn]] void FailWith(CDataExchange* pDX, LPCSTR message) {
@@ -66,8 +59,8 @@ void DDX_CBString(CDataExchange* pDX, int nIDC, CString& value) {
     HWND h = pDX->PrepareCtrl(nIDC);
     if (pDX->m_bSaveAndValidate) {
         value = TextOf(h);
-    } else if (::SendMessageA(h, CB_SELECTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(
-                                  static_cast<LPCSTR>(value))) == CB_ERR) {
+    } else if (::SendMessageW(h, CB_SELECTSTRING, static_cast<WPARAM>(-1),
+                              reinterpret_cast<LPARAM>(AfxGbkToWide(value).c_str())) == CB_ERR) {
         SetTextIfChanged(h, value);
     }
 }

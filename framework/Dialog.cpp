@@ -1,5 +1,6 @@
 #include "Dialog.h"
 
+#include "Gbk.h"
 #include "ModuleState.h"
 #include "ThreadState.h"
 
@@ -34,12 +35,13 @@ HWND CDialog::CreateFromTemplate(HWND hOwner) {
     HRSRC hRes = ::FindResourceA(hInst, MAKEINTRESOURCEA(m_nIDTemplate), reinterpret_cast<LPCSTR>(RT_DIALOG));
     if (!hRes) return nullptr;
     HGLOBAL hTemplate = ::LoadResource(hInst, hRes);
-    auto* pTemplate = static_cast<LPCDLGTEMPLATEA>(::LockResource(hTemplate));
+    auto* pTemplate = static_cast<LPCDLGTEMPLATEW>(::LockResource(hTemplate));
     if (!pTemplate) return nullptr;
     m_bInitFailed = false;
     // The module's templates name no class of their own: dialogs are "#32770".
     AfxHookWindowCreate(this, "#32770", hOwner);
-    HWND h = ::CreateDialogIndirectParamA(hInst, pTemplate, hOwner, AfxDlgProc, 0);
+    // A Unicode dialog: the template's UTF-16 texts reach the controls as they are.
+    HWND h = ::CreateDialogIndirectParamW(hInst, pTemplate, hOwner, AfxDlgProc, 0);
     AfxUnhookWindowCreate();
     if (m_hWnd != h) Detach();  // bound to a window that is not the one created
     if (h && (!m_hWnd || m_bInitFailed)) {
@@ -138,13 +140,16 @@ BOOL CDialog::ExecuteDlgInit(UINT nIDTemplate) {
         DWORD len = *reinterpret_cast<const DWORD*>(p + 4);
         p += 8;
         if (len > static_cast<DWORD>(end - p)) return FALSE;
-        CString text(reinterpret_cast<LPCSTR>(p), static_cast<int>(len));
-        text.ReleaseBuffer();  // the data carries its own NUL
+        // GBK text, up to the NUL the data carries.
+        const char* bytes = reinterpret_cast<LPCSTR>(p);
+        int length = 0;
+        while (length < static_cast<int>(len) && bytes[length]) ++length;
+        std::wstring text = AfxGbkToWide(bytes, length);
         HWND h = ::GetDlgItem(m_hWnd, id);
         if (msg == kComboAddString16)
-            ::SendMessageA(h, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(static_cast<LPCSTR>(text)));
+            ::SendMessageW(h, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
         else if (msg == kListAddString16)
-            ::SendMessageA(h, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(static_cast<LPCSTR>(text)));
+            ::SendMessageW(h, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
         p += len;
     }
     return TRUE;

@@ -19,6 +19,9 @@ inline bool AfxGbkHolds(wchar_t ch) {
     return AfxGbkBytesOf(ch, bytes) != 0;
 }
 
+// A string resource of the module (the system keeps them in UTF-16) in GBK; empty when missing.
+CString AfxLoadString(UINT nID);
+
 // The system's profile reads, by UTF-16 names converted from GBK, answering
 // in GBK with the counts and cuts of the ANSI reads: a value that does not fit
 // is cut before the character that would not (size - 1 answered), a section

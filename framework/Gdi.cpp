@@ -1,5 +1,6 @@
 #include "Gdi.h"
 
+#include "Gbk.h"
 #include "ModuleState.h"
 #include "ThreadState.h"
 #include "Wnd.h"
@@ -18,6 +19,11 @@ CDC::~CDC() {
 BOOL CDC::CreateCompatibleDC(const CDC* pDC) {
     m_bOwned = Attach(::CreateCompatibleDC(pDC ? pDC->m_hDC : nullptr));
     return m_bOwned;
+}
+
+BOOL CDC::TextOut(int x, int y, LPCSTR s, int n) {
+    std::wstring text = AfxGbkToWide(s, n);
+    return ::TextOutW(m_hDC, x, y, text.c_str(), static_cast<int>(text.size()));
 }
 
 CPoint CDC::MoveTo(int x, int y) {

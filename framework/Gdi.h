@@ -76,7 +76,8 @@ public:
     int SetBkMode(int n) { return ::SetBkMode(m_hDC, n); }
     UINT SetTextAlign(UINT n) { return ::SetTextAlign(m_hDC, n); }
 
-    BOOL TextOut(int x, int y, LPCSTR s, int n) { return ::TextOutA(m_hDC, x, y, s, n); }
+    // GBK text, drawn as UTF-16 (see Gbk.h).
+    BOOL TextOut(int x, int y, LPCSTR s, int n);
     BOOL TextOut(int x, int y, const CString& s) { return TextOut(x, y, s, s.GetLength()); }
 
     CPoint MoveTo(int x, int y);

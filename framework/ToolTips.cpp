@@ -9,6 +9,8 @@
 
 #include <windowsx.h>
 
+#include "Gbk.h"
+
 BOOL CWnd::EnableToolTips(BOOL bEnable) {
     if (!bEnable) {
         if (m_hWndToolTip) ::DestroyWindow(m_hWndToolTip);
@@ -22,14 +24,14 @@ BOOL CWnd::EnableToolTips(BOOL bEnable) {
 }
 
 void CWnd::PopToolTip() {
-    if (m_hWndToolTip) ::SendMessageA(m_hWndToolTip, TTM_POP, 0, 0);
+    if (m_hWndToolTip) ::SendMessageW(m_hWndToolTip, TTM_POP, 0, 0);
 }
 
 bool CWnd::MakeToolTip() {
     if (m_hWndToolTip) return true;
     INITCOMMONCONTROLSEX icc = {sizeof(icc), ICC_WIN95_CLASSES};
     ::InitCommonControlsEx(&icc);
-    m_hWndToolTip = ::CreateWindowExA(0, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_ALWAYSTIP, CW_USEDEFAULT,
+    m_hWndToolTip = ::CreateWindowExW(0, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP, CW_USEDEFAULT,
                                       CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, m_hWnd, nullptr,
                                       nullptr, nullptr);
     // Not again for this window when the system refuses it.
@@ -52,9 +54,10 @@ void CWnd::RelayToolTipEvent(const MSG* pMsg) {
     }
     if (pMsg->hwnd != m_hWnd && !::IsChild(m_hWnd, pMsg->hwnd)) return;
     if (!MakeToolTip() || !::IsWindow(m_hWndToolTip)) return;
-    TOOLINFOA ti = {};
+    // Unicode tools: their texts are asked for with TTN_NEEDTEXTW (see OnNotify).
+    TOOLINFOW ti = {};
     // The version-1 size is understood by every version of the common controls.
-    ti.cbSize = TTTOOLINFOA_V1_SIZE;
+    ti.cbSize = TTTOOLINFOW_V1_SIZE;
     ti.hwnd = m_hWnd;
     if (pMsg->hwnd == m_hWnd) {
         POINT pt = {GET_X_LPARAM(pMsg->lParam), GET_Y_LPARAM(pMsg->lParam)};
@@ -63,23 +66,44 @@ void CWnd::RelayToolTipEvent(const MSG* pMsg) {
             ti.uId = static_cast<UINT_PTR>(::GetDlgCtrlID(child));
             ::GetWindowRect(child, &ti.rect);
             ::MapWindowPoints(nullptr, m_hWnd, reinterpret_cast<POINT*>(&ti.rect), 2);
-            if (::SendMessageA(m_hWndToolTip, TTM_GETTOOLINFOA, 0, reinterpret_cast<LPARAM>(&ti))) {
+            if (::SendMessageW(m_hWndToolTip, TTM_GETTOOLINFOW, 0, reinterpret_cast<LPARAM>(&ti))) {
                 ::GetWindowRect(child, &ti.rect);  // it may have moved
                 ::MapWindowPoints(nullptr, m_hWnd, reinterpret_cast<POINT*>(&ti.rect), 2);
-                ::SendMessageA(m_hWndToolTip, TTM_NEWTOOLRECTA, 0, reinterpret_cast<LPARAM>(&ti));
+                ::SendMessageW(m_hWndToolTip, TTM_NEWTOOLRECTW, 0, reinterpret_cast<LPARAM>(&ti));
             } else {
-                ti.lpszText = LPSTR_TEXTCALLBACKA;
-                ::SendMessageA(m_hWndToolTip, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&ti));
+                ti.lpszText = LPSTR_TEXTCALLBACKW;
+                ::SendMessageW(m_hWndToolTip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&ti));
             }
         }
     } else {
         ti.uId = reinterpret_cast<UINT_PTR>(pMsg->hwnd);
-        if (!::SendMessageA(m_hWndToolTip, TTM_GETTOOLINFOA, 0, reinterpret_cast<LPARAM>(&ti))) {
+        if (!::SendMessageW(m_hWndToolTip, TTM_GETTOOLINFOW, 0, reinterpret_cast<LPARAM>(&ti))) {
             ti.uFlags = TTF_IDISHWND;
-            ti.lpszText = LPSTR_TEXTCALLBACKA;
-            ::SendMessageA(m_hWndToolTip, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&ti));
+            ti.lpszText = LPSTR_TEXTCALLBACKW;
+            ::SendMessageW(m_hWndToolTip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&ti));
         }
     }
     MSG copy = *pMsg;
-    ::SendMessageA(m_hWndToolTip, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&copy));
+    ::SendMessageW(m_hWndToolTip, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&copy));
+}
+
+BOOL CWnd::AnswerToolTipNeedTextW(WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
+    // The handlers answer in GBK, as to the ANSI request; the answer goes
+    // back in UTF-16, kept until the next request.
+    auto* request = reinterpret_cast<NMTTDISPINFOW*>(lParam);
+    NMTTDISPINFOA answer = {};
+    answer.hdr = request->hdr;
+    answer.hdr.code = TTN_NEEDTEXTA;
+    answer.lpszText = answer.szText;
+    answer.uFlags = request->uFlags;
+    answer.lParam = request->lParam;
+    if (!DispatchToMap(WM_NOTIFY, TTN_NEEDTEXTA, AfxNotifyControlId(&answer.hdr), wParam,
+                       reinterpret_cast<LPARAM>(&answer), pResult))
+        return FALSE;
+    m_toolTipText = answer.lpszText && !IS_INTRESOURCE(answer.lpszText) ? AfxGbkToWide(answer.lpszText) : std::wstring();
+    request->lpszText = &m_toolTipText[0];
+    request->szText[0] = L'\0';
+    request->hinst = nullptr;
+    request->uFlags = answer.uFlags;
+    return TRUE;
 }

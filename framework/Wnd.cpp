@@ -3,6 +3,7 @@
 #include <deque>
 #include <mutex>
 #include "DataExchange.h"
+#include "Gbk.h"
 #include "ModuleState.h"
 #include "ThreadState.h"
 
@@ -11,18 +12,14 @@
 CWnd::CWnd() = default;
 
 namespace {
-// The procedure a window had before ours, kept on the window itself so that
-// it still reaches it while ours runs for it unbound (another subclasser on top).
+// The procedure a window had before ours (as Unicode callers see it), kept on
+// the window itself so that it still reaches it while ours runs for it
+// unbound (another subclasser on top).
 const char kSuperProcProp[] = "Kv.SuperProc";
-// The same procedure as Unicode callers see it: a character passed on whole goes there.
-const char kSuperProcWProp[] = "Kv.SuperProcW";
 
 WNDPROC SuperProcOf(HWND hWnd) { return reinterpret_cast<WNDPROC>(::GetPropA(hWnd, kSuperProcProp)); }
 
-void ForgetSuperProc(HWND hWnd) {
-    ::RemovePropA(hWnd, kSuperProcProp);
-    ::RemovePropA(hWnd, kSuperProcWProp);
-}
+void ForgetSuperProc(HWND hWnd) { ::RemovePropA(hWnd, kSuperProcProp); }
 
 // Whether a message is about a window that its object's destructor is
 // destroying (its parent's notifications, focus and activation changes).
@@ -97,9 +94,10 @@ HWND CWnd::Detach() {
 }
 
 void CWnd::InstallWndProc() {
-    auto unicodeView = reinterpret_cast<HANDLE>(::GetWindowLongPtrW(m_hWnd, GWLP_WNDPROC));
+    // A Unicode procedure: the window's texts and typed characters stay
+    // UTF-16 on a system of any code page (the framework converts at its text calls).
     WNDPROC old = reinterpret_cast<WNDPROC>(
-        ::SetWindowLongPtrA(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&AfxWndProc)));
+        ::SetWindowLongPtrW(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&AfxWndProc)));
     // Ours already (bound before, under another subclasser now): the original stays.
     if (old == &AfxWndProc) {
         m_pfnSuper = SuperProcOf(m_hWnd);
@@ -107,14 +105,13 @@ void CWnd::InstallWndProc() {
     }
     m_pfnSuper = old;
     ::SetPropA(m_hWnd, kSuperProcProp, reinterpret_cast<HANDLE>(old));
-    ::SetPropA(m_hWnd, kSuperProcWProp, unicodeView);
 }
 
 void CWnd::EndBinding() {
     if (!m_hWnd) return;
     if (m_pfnSuper &&
-        reinterpret_cast<WNDPROC>(::GetWindowLongPtrA(m_hWnd, GWLP_WNDPROC)) == &AfxWndProc) {
-        ::SetWindowLongPtrA(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_pfnSuper));
+        reinterpret_cast<WNDPROC>(::GetWindowLongPtrW(m_hWnd, GWLP_WNDPROC)) == &AfxWndProc) {
+        ::SetWindowLongPtrW(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_pfnSuper));
         ForgetSuperProc(m_hWnd);
     }
     m_pfnSuper = nullptr;
@@ -200,8 +197,11 @@ void AfxUnhookWindowCreate() {
 BOOL CWnd::CreateThenBind(DWORD dwExStyle, LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyle,
                           const RECT& rect, HWND hWndParent, HMENU nIDorHMenu, BOOL bSubclass) {
     if (m_hWnd) return FALSE;
-    HWND h = ::CreateWindowExA(dwExStyle, lpszClassName, lpszWindowName, dwStyle, rect.left, rect.top,
-                               rect.right - rect.left, rect.bottom - rect.top, hWndParent, nIDorHMenu,
+    std::wstring className = IS_INTRESOURCE(lpszClassName) ? std::wstring() : AfxGbkToWide(lpszClassName);
+    LPCWSTR classW = IS_INTRESOURCE(lpszClassName) ? reinterpret_cast<LPCWSTR>(lpszClassName) : className.c_str();
+    std::wstring name = AfxGbkToWide(lpszWindowName);
+    HWND h = ::CreateWindowExW(dwExStyle, classW, lpszWindowName ? name.c_str() : nullptr, dwStyle, rect.left,
+                               rect.top, rect.right - rect.left, rect.bottom - rect.top, hWndParent, nIDorHMenu,
                                AfxGetInstanceHandle(), nullptr);
     if (!h) return FALSE;
     if (!(bSubclass ? SubclassWindow(h) : Attach(h))) {
@@ -248,16 +248,17 @@ LPCSTR AfxRegisterWndClass(UINT nClassStyle, HCURSOR hCursor, HBRUSH hbrBackgrou
     RegisteredClass c = {nClassStyle, hCursor, hbrBackground, hIcon, inst, {}};
     wsprintfA(c.name, "Kv:%p:%x:%p:%p:%p", static_cast<void*>(inst), nClassStyle, static_cast<void*>(hCursor),
               static_cast<void*>(hbrBackground), static_cast<void*>(hIcon));
-    WNDCLASSA wc = {};
+    std::wstring nameW = AfxGbkToWide(c.name);
+    WNDCLASSW wc = {};
     wc.style = nClassStyle;
-    wc.lpfnWndProc = ::DefWindowProcA;
+    wc.lpfnWndProc = ::DefWindowProcW;
     wc.hInstance = inst;
     wc.hCursor = hCursor;
     wc.hbrBackground = hbrBackground;
     wc.hIcon = hIcon;
-    wc.lpszClassName = c.name;
+    wc.lpszClassName = nameW.c_str();
     // A class left over from an earlier load would fail here: the module unregisters at unload.
-    if (!::RegisterClassA(&wc)) return nullptr;
+    if (!::RegisterClassW(&wc)) return nullptr;
     classes.push_back(c);
     return classes.back().name;
 }
@@ -289,35 +290,15 @@ namespace {
 // otherwise "not done".
 LRESULT FailureResult(UINT message) { return message == WM_CREATE ? -1 : 0; }
 
-// The lead byte of a GBK character whose trail byte has not come yet.
-const char kLeadByteProp[] = "Kv.LeadByte";
-
-// Passes a message on to the window's previous procedure. A GBK character
-// reaches our ANSI procedure as two WM_CHAR bytes; the ANSI procedures of the
-// system's controls under Wine turn each byte into a character of its own
-// ("??"), so the pair goes on as the one Unicode character it is.
+// Passes a message on to the window's previous procedure, as the Unicode
+// message it came as.
 LRESULT CallSuper(WNDPROC super, HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_CHAR && wParam <= 0xFF) {
-        auto lead = static_cast<char>(reinterpret_cast<UINT_PTR>(::RemovePropA(hWnd, kLeadByteProp)));
-        auto byte = static_cast<char>(wParam);
-        if (lead) {
-            const char pair[2] = {lead, byte};
-            WCHAR ch = 0;
-            auto superW = reinterpret_cast<WNDPROC>(::GetPropA(hWnd, kSuperProcWProp));
-            if (superW && ::MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, pair, 2, &ch, 1) == 1)
-                return ::CallWindowProcW(superW, hWnd, WM_CHAR, ch, lParam);
-            ::CallWindowProcA(super, hWnd, WM_CHAR, static_cast<BYTE>(lead), lParam);  // no pair: as it came
-        } else if (::IsDBCSLeadByte(static_cast<BYTE>(byte))) {
-            ::SetPropA(hWnd, kLeadByteProp, reinterpret_cast<HANDLE>(static_cast<UINT_PTR>(static_cast<BYTE>(byte))));
-            return 0;
-        }
-    }
-    return ::CallWindowProcA(super, hWnd, message, wParam, lParam);
+    return ::CallWindowProcW(super, hWnd, message, wParam, lParam);
 }
 
 LRESULT CallUnbound(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
     WNDPROC super = SuperProcOf(hWnd);
-    if (!super) return ::DefWindowProcA(hWnd, message, wParam, lParam);
+    if (!super) return ::DefWindowProcW(hWnd, message, wParam, lParam);
     LRESULT r = CallSuper(super, hWnd, message, wParam, lParam);
     if (message == WM_NCDESTROY) ForgetSuperProc(hWnd);
     return r;
@@ -370,13 +351,32 @@ LRESULT CALLBACK AfxWndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPara
 
 LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     LRESULT result = 0;
+    // Our windows are Unicode windows: the controls that notify us send UTF-16.
+    if (message == WM_NOTIFYFORMAT && lParam == NF_QUERY) return NFR_UNICODE;
+    if (message == WM_CHAR && wParam >= 0x80) return OnUnicodeChar(wParam, lParam);
     if (!OnWndMsg(message, wParam, lParam, &result)) result = DefWindowProc(message, wParam, lParam);
     return result;
 }
 
+LRESULT CWnd::OnUnicodeChar(WPARAM wParam, LPARAM lParam) {
+    char bytes[2];
+    int n = AfxGbkBytesOf(static_cast<wchar_t>(wParam), bytes);
+    LRESULT result = 0;
+    bool taken = false;
+    MSG& current = AfxGetThreadState()->m_lastSentMsg;
+    for (int i = 0; i < n; ++i) {
+        // Default() from a handler passes the character on whole, once: at its last byte.
+        MSG saved = current;
+        if (i + 1 < n) current.message = WM_NULL;
+        taken |= DispatchToMap(WM_CHAR, 0, 0, static_cast<BYTE>(bytes[i]), lParam, &result) != FALSE;
+        current = saved;
+    }
+    return taken ? result : DefWindowProc(WM_CHAR, wParam, lParam);
+}
+
 LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if (m_pfnSuper) return CallSuper(m_pfnSuper, m_hWnd, message, wParam, lParam);
-    return ::DefWindowProcA(m_hWnd, message, wParam, lParam);
+    return ::DefWindowProcW(m_hWnd, message, wParam, lParam);
 }
 
 LRESULT CWnd::Default() {
@@ -461,14 +461,16 @@ BOOL CWnd::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
     NMHDR* nm = reinterpret_cast<NMHDR*>(lParam);
     if (!nm) return FALSE;
     if (nm->hwndFrom && HandleControlNotification(WM_NOTIFY, wParam, lParam, pResult)) return TRUE;
+    if (nm->code == TTN_NEEDTEXTW) return AnswerToolTipNeedTextW(wParam, lParam, pResult);
     return DispatchToMap(WM_NOTIFY, nm->code, AfxNotifyControlId(nm), wParam, lParam, pResult);
 }
 
 UINT AfxNotifyControlId(const NMHDR* nm) {
     // A tooltip's request names its tool; a tool given by window handle is that window's control.
     if (nm->code == TTN_NEEDTEXTA || nm->code == TTN_NEEDTEXTW) {
-        const auto* tip = reinterpret_cast<const NMTTDISPINFOA*>(nm);
-        if (!(tip->uFlags & TTF_IDISHWND)) return static_cast<UINT>(nm->idFrom);
+        UINT flags = nm->code == TTN_NEEDTEXTA ? reinterpret_cast<const NMTTDISPINFOA*>(nm)->uFlags
+                                               : reinterpret_cast<const NMTTDISPINFOW*>(nm)->uFlags;
+        if (!(flags & TTF_IDISHWND)) return static_cast<UINT>(nm->idFrom);
         // The tool is the window under the mouse; it stands for the child of
         // the tooltip's owner that holds it (a combo box for its edit).
         HWND owner = ::GetParent(nm->hwndFrom);
@@ -572,13 +574,52 @@ BOOL CWnd::WalkPreTranslateTree(MSG* pMsg) {
     return FALSE;
 }
 
+namespace {
+bool IsEdit(HWND h) {
+    char cls[8] = {};
+    ::GetClassNameA(h, cls, sizeof cls);
+    return lstrcmpiA(cls, "Edit") == 0;
+}
+
+bool ClipboardTextOutsideGbk(HWND owner) {
+    if (!::IsClipboardFormatAvailable(CF_UNICODETEXT) || !::OpenClipboard(owner)) return false;
+    bool outside = false;
+    if (HANDLE data = ::GetClipboardData(CF_UNICODETEXT)) {
+        if (auto* text = static_cast<const wchar_t*>(::GlobalLock(data))) {
+            SIZE_T units = ::GlobalSize(data) / sizeof(wchar_t);
+            for (SIZE_T i = 0; i < units && text[i] && !outside; ++i) outside = !AfxGbkHolds(text[i]);
+            ::GlobalUnlock(data);
+        }
+    }
+    ::CloseClipboard();
+    return outside;
+}
+
+// The module's texts are GBK: a character GBK cannot hold, typed or pasted
+// into a field, is refused where it comes in (nothing inserted, a beep)
+// rather than becoming "?" in the code.
+bool RefusedOutsideGbk(const MSG& msg) {
+    bool refused = false;
+    bool paste = ((msg.message == WM_CHAR && msg.wParam == 0x16) ||  // Ctrl+V
+                  (msg.message == WM_KEYDOWN && msg.wParam == VK_INSERT && ::GetKeyState(VK_SHIFT) < 0 &&
+                   ::GetKeyState(VK_CONTROL) >= 0)) &&
+                 IsEdit(msg.hwnd);
+    if (paste)
+        refused = ClipboardTextOutsideGbk(msg.hwnd);
+    else if ((msg.message == WM_CHAR || msg.message == WM_IME_CHAR) && msg.wParam >= 0x80)
+        refused = !AfxGbkHolds(static_cast<wchar_t>(msg.wParam));
+    // One beep for a character, also for one of two halves.
+    if (refused && !(msg.wParam >= 0xDC00 && msg.wParam <= 0xDFFF)) ::MessageBeep(MB_OK);
+    return refused;
+}
+}  // namespace
+
 int CWnd::RunModalLoop() {
     if (!m_hWnd) return m_nModalResult;
     m_bModalEnded = false;
     m_bInModalLoop = true;
-    // A Unicode loop: a typed character the ANSI calls would turn into "?"
-    // (an input method's result, Unicode keyboard input) stays whole, and the
-    // system hands it to our ANSI windows as its code-page bytes.
+    // A Unicode loop for Unicode windows: a typed character stays the UTF-16
+    // unit it is on a system of any code page.
     MSG msg;
     while (!m_bModalEnded) {
         BOOL got = ::GetMessageW(&msg, nullptr, 0, 0);
@@ -590,7 +631,7 @@ int CWnd::RunModalLoop() {
         if (got == -1) break;
         bool taken = false;
         try {
-            taken = WalkPreTranslateTree(&msg) != FALSE;
+            taken = RefusedOutsideGbk(msg) || WalkPreTranslateTree(&msg) != FALSE;
         } catch (...) {
             taken = true;
         }
@@ -649,12 +690,19 @@ HWND TopLevelOf(HWND h) {
 }
 }  // namespace
 
-void CWnd::GetWindowText(CString& str) const {
-    int n = ::GetWindowTextLengthA(m_hWnd);
-    char* buf = str.GetBuffer(n + 1);
-    int got = ::GetWindowTextA(m_hWnd, buf, n + 1);
-    str.ReleaseBuffer(got > 0 ? got : 0);
+void CWnd::GetWindowText(CString& str) const { str = AfxGetWindowText(m_hWnd); }
+
+CString AfxGetWindowText(HWND hWnd) {
+    // One request for the common short text; a text that fills the buffer may be longer.
+    wchar_t buffer[256];
+    int n = ::GetWindowTextW(hWnd, buffer, 256);
+    if (n >= 0 && n < 256 - 2) return AfxWideToGbk(buffer, n);
+    std::wstring text(static_cast<size_t>(::GetWindowTextLengthW(hWnd)) + 1, L'\0');
+    n = ::GetWindowTextW(hWnd, &text[0], static_cast<int>(text.size()));
+    return AfxWideToGbk(text.c_str(), n > 0 ? n : 0);
 }
+
+BOOL AfxSetWindowText(HWND hWnd, LPCSTR lpszText) { return ::SetWindowTextW(hWnd, AfxGbkToWide(lpszText).c_str()); }
 
 void CWnd::ClientToScreen(LPRECT r) const {
     ::ClientToScreen(m_hWnd, reinterpret_cast<LPPOINT>(r));
@@ -683,12 +731,13 @@ HWND CWnd::GetSafeOwner(HWND hParent, HWND* phTop) {
 }
 
 int CWnd::MessageBox(LPCSTR lpszText, LPCSTR lpszCaption, UINT nType) {
-    return ::MessageBoxA(m_hWnd, lpszText, lpszCaption ? lpszCaption : AfxGetAppName(), nType);
+    return ::MessageBoxW(m_hWnd, AfxGbkToWide(lpszText).c_str(),
+                         AfxGbkToWide(lpszCaption ? lpszCaption : AfxGetAppName()).c_str(), nType);
 }
 
 int AfxMessageBox(LPCSTR lpszText, UINT nType, UINT) {
     HWND owner = CWnd::GetSafeOwner(nullptr, nullptr);
-    return ::MessageBoxA(owner, lpszText, AfxGetAppName(), nType);
+    return ::MessageBoxW(owner, AfxGbkToWide(lpszText).c_str(), AfxGbkToWide(AfxGetAppName()).c_str(), nType);
 }
 
 int AfxMessageBox(UINT nIDPrompt, UINT nType, UINT) {

@@ -3,10 +3,15 @@
 // object, pre-translation, and the end of the binding at WM_NCDESTROY all live
 // here, once, for every window class of the module.
 #pragma once
+#include <string>
 #include "MessageMap.h"
 #include "Gdi.h"
 
 class CDataExchange;
+
+// A window's text in GBK and back, through the UTF-16 calls (see Gbk.h).
+CString AfxGetWindowText(HWND hWnd);
+BOOL AfxSetWindowText(HWND hWnd, LPCSTR lpszText);
 
 class CWnd : public CObject {
 public:
@@ -47,15 +52,15 @@ public:
     virtual BOOL DestroyWindow();
 
     // --- message handling ---
-    // Sees a queued message as the modal loop took it: in its Unicode form, so
-    // a character message's wParam is a UTF-16 unit (window procedures and
-    // their handlers get the ANSI form: a GBK character as its two bytes).
+    // Sees a queued message as the modal loop took it: a character message's
+    // wParam is a UTF-16 unit (map handlers of WM_CHAR get its GBK bytes).
     virtual BOOL PreTranslateMessage(MSG* pMsg);
     // Offers a queued message to the bound objects from its window up through
     // the parents and owners; TRUE if one of them took it.
     static BOOL WalkPreTranslateTree(MSG* pMsg);
+    // As a Unicode message: a text in it is UTF-16.
     LRESULT SendMessage(UINT msg, WPARAM wParam = 0, LPARAM lParam = 0) const {
-        return ::SendMessageA(m_hWnd, msg, wParam, lParam);
+        return ::SendMessageW(m_hWnd, msg, wParam, lParam);
     }
     LRESULT Default();  // default processing of the message being handled
 
@@ -86,7 +91,7 @@ public:
     int GetDlgCtrlID() const { return ::GetDlgCtrlID(m_hWnd); }
     CWnd* GetDlgItem(int nID) const;
     void GetWindowText(CString& str) const;
-    void SetWindowText(LPCSTR psz) { ::SetWindowTextA(m_hWnd, psz); }
+    void SetWindowText(LPCSTR psz) { AfxSetWindowText(m_hWnd, psz); }
     void GetClientRect(LPRECT r) const { ::GetClientRect(m_hWnd, r); }
     void GetWindowRect(LPRECT r) const { ::GetWindowRect(m_hWnd, r); }
     void ClientToScreen(LPPOINT p) const { ::ClientToScreen(m_hWnd, p); }
@@ -162,6 +167,7 @@ private:
     bool m_bInModalLoop = false;
     HWND m_hWndToolTip = nullptr;  // null until the first tip is needed
     bool m_bToolTips = false;      // EnableToolTips(TRUE) called for this window
+    std::wstring m_toolTipText;    // the last tip's text, read by the tooltip after the request
 
     friend LRESULT CALLBACK AfxWndProc(HWND, UINT, WPARAM, LPARAM);
     friend LRESULT CALLBACK AfxCbtFilterHook(int, WPARAM, LPARAM);
@@ -173,8 +179,13 @@ private:
     // (under another subclasser the window keeps calling it and is forwarded).
     void EndBinding();
     void InstallWndProc();
+    // A character beyond ASCII comes in UTF-16; map handlers of WM_CHAR see
+    // its GBK bytes, one message each (as an ANSI window gets them).
+    LRESULT OnUnicodeChar(WPARAM wParam, LPARAM lParam);
     void FinishNcDestroy();
     void RelayToolTipEvent(const MSG* pMsg);
+    // TTN_NEEDTEXTW from our tooltip: the map's TTN_NEEDTEXT(A) handlers answer it.
+    BOOL AnswerToolTipNeedTextW(WPARAM wParam, LPARAM lParam, LRESULT* pResult);
     bool MakeToolTip();
     bool m_bTemporary = false;
 };

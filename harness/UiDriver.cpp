@@ -530,10 +530,13 @@ POINT UiDriver::ClientToScreenPt(HWND hWnd, int x, int y) {
 }
 
 std::string UiDriver::Text(HWND hWnd) {
-    char buf[1024] = {};
+    // Through the UTF-16 text, converted with 936 named: the same on a system of any code page.
+    wchar_t buf[1024] = {};
     DWORD_PTR got = 0;
-    ::SendMessageTimeoutA(hWnd, WM_GETTEXT, sizeof buf, reinterpret_cast<LPARAM>(buf), SMTO_NORMAL, 5000, &got);
-    return std::string(buf);
+    ::SendMessageTimeoutW(hWnd, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(buf), SMTO_NORMAL, 5000, &got);
+    char gbk[2048] = {};
+    ::WideCharToMultiByte(936, 0, buf, -1, gbk, sizeof gbk, nullptr, nullptr);
+    return std::string(gbk);
 }
 
 namespace {

@@ -38,9 +38,14 @@ if [ -n "$missing" ]; then
   as_root apt-get update -q
   DEBIAN_FRONTEND=noninteractive as_root apt-get install -y -q $packages
 fi
-# Wine runs in code page 936 through the zh_CN.UTF-8 locale.
-if ! locale -a 2>/dev/null | grep -qi '^zh_CN.utf8$'; then
-  as_root sed -i 's/^# *zh_CN.UTF-8 UTF-8/zh_CN.UTF-8 UTF-8/' /etc/locale.gen
-  grep -q '^zh_CN.UTF-8 UTF-8' /etc/locale.gen || echo 'zh_CN.UTF-8 UTF-8' | as_root tee -a /etc/locale.gen >/dev/null
-  as_root locale-gen >/dev/null
-fi
+# Wine runs in code page 936 through the zh_CN.UTF-8 locale; the dialog tests
+# run again on an English (1252) and a Japanese (932) system.
+generate=""
+for loc in zh_CN en_US ja_JP; do
+  if ! locale -a 2>/dev/null | grep -qi "^$loc.utf8$"; then
+    as_root sed -i "s/^# *$loc.UTF-8 UTF-8/$loc.UTF-8 UTF-8/" /etc/locale.gen
+    grep -q "^$loc.UTF-8 UTF-8" /etc/locale.gen || echo "$loc.UTF-8 UTF-8" | as_root tee -a /etc/locale.gen >/dev/null
+    generate=yes
+  fi
+done
+[ -z "$generate" ] || as_root locale-gen >/dev/null

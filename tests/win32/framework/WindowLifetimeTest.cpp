@@ -109,7 +109,7 @@ TEST(WindowLifetimeTest, CreationBindsTheWindowCreatedNotOneMadeOnTheWay) {
     EXPECT_NE(g_stray, dlg.m_hWnd);
     EXPECT_TRUE(::IsWindow(dlg.m_hWnd));
     EXPECT_EQ(nullptr, CWnd::FromHandlePermanent(g_stray));
-    EXPECT_NE(reinterpret_cast<LONG_PTR>(&AfxWndProc), ::GetWindowLongPtrA(g_stray, GWLP_WNDPROC))
+    EXPECT_NE(reinterpret_cast<LONG_PTR>(&AfxWndProc), ::GetWindowLongPtrW(g_stray, GWLP_WNDPROC))
         << "the stray window was subclassed";
     ::DestroyWindow(g_stray);
     dlg.DestroyWindow();
@@ -147,7 +147,7 @@ TEST(WindowLifetimeTest, CreatedThenBoundIsBoundOnlyToTheWindowItMade) {
         HWND h = edit.m_hWnd;
         ASSERT_TRUE(::IsWindow(h)) << c.name;
         EXPECT_EQ(&edit, CWnd::FromHandlePermanent(h)) << c.name;
-        bool ours = ::GetWindowLongPtrA(h, GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(&AfxWndProc);
+        bool ours = ::GetWindowLongPtrW(h, GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(&AfxWndProc);
         EXPECT_EQ(c.subclass != FALSE, ours) << c.name;
         if (!c.subclass) edit.Detach();
         ::DestroyWindow(h);

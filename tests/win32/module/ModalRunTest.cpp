@@ -227,14 +227,17 @@ BOOL CALLBACK FindShownDialog(HWND h, LPARAM out) {
     return FALSE;
 }
 
-// Waits (at most 10 s) for a visible dialog of `thread`, then until that thread has handled
-// what it was sent and painted it: a sent message and a synchronous repaint are answered only
-// by the thread's own message loop.
+// Waits (at most 10 s) for a visible dialog of `thread` that is that thread's active window
+// (its activation done, so it takes the foreground from no one later), then until that thread
+// has handled what it was sent and painted it: a sent message and a synchronous repaint are
+// answered only by the thread's own message loop.
 void WaitUntilShownAndPainted(DWORD thread) {
     for (int i = 0; i < 1000; ++i) {
         HWND found = nullptr;
         ::EnumThreadWindows(thread, FindShownDialog, reinterpret_cast<LPARAM>(&found));
-        if (found) {
+        GUITHREADINFO gui = {};
+        gui.cbSize = sizeof gui;
+        if (found && ::GetGUIThreadInfo(thread, &gui) && gui.hwndActive == found) {
             DWORD_PTR answer = 0;
             ::SendMessageTimeoutA(found, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &answer);
             ::RedrawWindow(found, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
