@@ -53,7 +53,7 @@ public:
     void Destroy();
 
 private:
-    const std::vector<Palette>& m_palettes;
+    std::vector<Palette> m_palettes;
     std::vector<HWND> m_popups;
     std::vector<HBITMAP> m_bitmaps;
 };

@@ -1,5 +1,7 @@
 #include "controls/SymbolButton.h"
 
+#include <memory>
+
 #include "controls/SymbolPalette.h"
 
 using kelvora::SymbolRect;
@@ -58,8 +60,10 @@ void CSymbolButton::AddSymbol(UINT nBitmapID) {
         RemoveSymbols();  // symbols without a palette are those of an ended window
         m_pPalette = new CSymbolPalette(this);  // owned by the button's window
     }
-    auto* item = new SYMBOLITEM;
-    m_items.Add(item);
+    std::unique_ptr<SYMBOLITEM> owned(new SYMBOLITEM);
+    SYMBOLITEM* item = owned.get();
+    m_items.Add(item);  // the list owns it from here
+    owned.release();
     item->nID = nBitmapID;
     // Made where the grid puts it, so that opening the palette moves no cell
     // (with a fixed column count no cell ever moves as more are added).

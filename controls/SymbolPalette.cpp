@@ -29,7 +29,9 @@ CSymbolPalette::~CSymbolPalette() {
 
 BOOL CSymbolPalette::CreateCell(CButton& cell, UINT nID, const RECT& rect) {
     // One load per symbol: the cell keeps the picture for its lifetime and
-    // the button's face draws the same one.
+    // the button's face draws the same one. Room for it first, so that a
+    // picture once loaded always has its owner.
+    m_bitmaps.reserve(m_bitmaps.size() + 1);
     HBITMAP bitmap = m_hWnd ? CSymbolButton::LoadSymbolBitmap(nID) : nullptr;
     m_bitmaps.push_back(bitmap);
     // Bound without subclassing: the palette sees the cells' mouse messages

@@ -1,5 +1,7 @@
 #include "DataExchange.h"
 
+#include <new>
+
 #include "Gbk.h"
 
 HWND CDataExchange::PrepareCtrl(int nIDC) {
@@ -31,7 +33,9 @@ CString TextOf(HWND h) { return h ? AfxGetWindowText(h) : CString(); }
 // stay where the user put them while a handler refreshes the fields.
 void SetTextIfChanged(HWND h, const CString& text) {
     if (!h || TextOf(h) == text) return;
-    AfxSetWindowText(h, text);
+    // A field that cannot show its member's value would make the dialog show
+    // (and later confirm) something else: the handler fails instead.
+    if (!AfxSetWindowText(h, text)) throw std::bad_alloc();
 }
 
 [[noreturn]] void FailWith(CDataExchange* pDX, LPCSTR message) {
@@ -44,7 +48,7 @@ void SetTextIfChanged(HWND h, const CString& text) {
 void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl) {
     if (rControl.m_hWnd) return;
     HWND h = pDX->PrepareCtrl(nIDC);
-    if (!h || !rControl.SubclassWindow(h)) throw CUserException();
+    if (!h || !rControl.SubclassWindow(h)) throw CControlBindError();
 }
 
 void DDX_Text(CDataExchange* pDX, int nIDC, CString& value) {

@@ -5,6 +5,9 @@
 #include "Wnd.h"
 
 class CUserException {};
+// A template control that could not be bound: not something the user can
+// correct, so it passes UpdateData and the dialog does not open.
+class CControlBindError {};
 
 class CDataExchange {
 public:

@@ -38,11 +38,17 @@ HWND CDialog::CreateFromTemplate(HWND hOwner) {
     auto* pTemplate = static_cast<LPCDLGTEMPLATEW>(::LockResource(hTemplate));
     if (!pTemplate) return nullptr;
     m_bInitFailed = false;
+    AFX_THREAD_STATE* ts = AfxGetThreadState();
+    bool outerFailed = ts->m_bHandlerFailed;
+    ts->m_bHandlerFailed = false;
     // The module's templates name no class of their own: dialogs are "#32770".
     AfxHookWindowCreate(this, "#32770", hOwner);
     // A Unicode dialog: the template's UTF-16 texts reach the controls as they are.
     HWND h = ::CreateDialogIndirectParamW(hInst, pTemplate, hOwner, AfxDlgProc, 0);
     AfxUnhookWindowCreate();
+    // A handler that failed while the dialog was made leaves it half-made.
+    if (ts->m_bHandlerFailed) m_bInitFailed = true;
+    ts->m_bHandlerFailed = outerFailed;
     if (m_hWnd != h) Detach();  // bound to a window that is not the one created
     if (h && (!m_hWnd || m_bInitFailed)) {
         ::DestroyWindow(h);  // not bound: its buttons could never end the run
@@ -68,8 +74,12 @@ INT_PTR CDialog::DoModal() {
     m_nModalResult = -1;
     HWND h = CreateFromTemplate(hOwner);
     if (h && !m_bModalEnded) {
+        // The run's own failures end it; an outer run's stay for that run.
+        bool outerFailed = ts->m_bHandlerFailed;
+        ts->m_bHandlerFailed = false;
         if (!::IsWindowVisible(h)) ::ShowWindow(h, SW_SHOWNORMAL);
         RunModalLoop();
+        ts->m_bHandlerFailed = outerFailed;
     }
     if (m_hWnd)
         ::SetWindowPos(m_hWnd, nullptr, 0, 0, 0, 0,
@@ -100,7 +110,8 @@ void CDialog::EndDialog(int nResult) {
 }
 
 BOOL CDialog::OnInitDialog() {
-    ExecuteDlgInit(m_nIDTemplate);
+    // Lists the template fills that could not be filled: the dialog does not open.
+    if (!ExecuteDlgInit(m_nIDTemplate)) throw CDialogInitError();
     UpdateData(FALSE);
     return TRUE;
 }
@@ -127,10 +138,15 @@ BOOL CDialog::ExecuteDlgInit(UINT nIDTemplate) {
     const WORD kListAddString16 = 0x0401, kComboAddString16 = 0x0403;
     HINSTANCE hInst = AfxGetResourceHandle();
     HRSRC hRes = ::FindResourceA(hInst, MAKEINTRESOURCEA(nIDTemplate), MAKEINTRESOURCEA(240));
-    if (!hRes) return TRUE;
+    if (!hRes) {
+        // A template without list data is whole; a lookup that failed otherwise is not.
+        DWORD error = ::GetLastError();
+        return error == ERROR_RESOURCE_TYPE_NOT_FOUND || error == ERROR_RESOURCE_NAME_NOT_FOUND ||
+               error == ERROR_RESOURCE_LANG_NOT_FOUND;
+    }
     DWORD size = ::SizeofResource(hInst, hRes);
     auto* p = static_cast<const BYTE*>(::LockResource(::LoadResource(hInst, hRes)));
-    if (!p) return FALSE;
+    if (!p || size == 0) return FALSE;  // found but not read (even an empty list holds its end mark)
     const BYTE* end = p + size;
     while (p + 2 <= end) {
         WORD id = *reinterpret_cast<const WORD*>(p);
@@ -146,10 +162,12 @@ BOOL CDialog::ExecuteDlgInit(UINT nIDTemplate) {
         while (length < static_cast<int>(len) && bytes[length]) ++length;
         std::wstring text = AfxGbkToWide(bytes, length);
         HWND h = ::GetDlgItem(m_hWnd, id);
+        LRESULT added = 0;  // CB_ERR / LB_ERR and the out-of-space answers are negative
         if (msg == kComboAddString16)
-            ::SendMessageW(h, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+            added = ::SendMessageW(h, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
         else if (msg == kListAddString16)
-            ::SendMessageW(h, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+            added = ::SendMessageW(h, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+        if (added < 0) return FALSE;
         p += len;
     }
     return TRUE;

@@ -4,6 +4,9 @@
 #include "DataExchange.h"
 #include "Wnd.h"
 
+// Thrown by OnInitDialog when the template's list data cannot be read.
+class CDialogInitError {};
+
 class CDialog : public CWnd {
 public:
     explicit CDialog(UINT nIDTemplate, CWnd* pParentWnd = nullptr);

@@ -43,7 +43,8 @@ BOOL AfxWinInit(HINSTANCE hInstance) {
     if (app && app->m_pszAppName) {
         state->m_lpszCurrentAppName = app->m_pszAppName;
     } else {
-        g_strAppTitle.LoadString(AFX_IDS_APP_TITLE);
+        // The caption of every message box: a module that cannot read it does not load.
+        if (!g_strAppTitle.LoadString(AFX_IDS_APP_TITLE)) return FALSE;
         state->m_lpszCurrentAppName = g_strAppTitle;
     }
     if (app) {

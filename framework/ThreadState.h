@@ -21,6 +21,7 @@ struct AFX_THREAD_STATE {
     MSG m_lastSentMsg = {};                       // message being handled, for Default()
     BOOL* m_pMsgHandled = nullptr;                // handled flag of the map entry running, for SetMsgHandled
     int m_nModalDepth = 0;
+    bool m_bHandlerFailed = false;                // a handler threw during the current modal run or creation
 };
 
 AFX_THREAD_STATE* AfxGetThreadState();

@@ -1,7 +1,7 @@
 #include "Wnd.h"
 
-#include <deque>
-#include <mutex>
+#include <new>
+
 #include "DataExchange.h"
 #include "Gbk.h"
 #include "ModuleState.h"
@@ -69,8 +69,8 @@ void CWnd::DeleteTempMap() {
 }
 
 void CWnd::BindHandle(HWND hWnd) {
+    AfxGetThreadState()->m_permanentMap[hWnd] = this;  // may fail: then nothing is bound
     m_hWnd = hWnd;
-    AfxGetThreadState()->m_permanentMap[hWnd] = this;
 }
 
 void CWnd::UnbindHandle() {
@@ -93,18 +93,23 @@ HWND CWnd::Detach() {
     return h;
 }
 
-void CWnd::InstallWndProc() {
+bool CWnd::InstallWndProc() {
     // A Unicode procedure: the window's texts and typed characters stay
     // UTF-16 on a system of any code page (the framework converts at its text calls).
     WNDPROC old = reinterpret_cast<WNDPROC>(
         ::SetWindowLongPtrW(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&AfxWndProc)));
+    if (!old) return false;  // every window has a procedure: null means nothing was changed
     // Ours already (bound before, under another subclasser now): the original stays.
     if (old == &AfxWndProc) {
         m_pfnSuper = SuperProcOf(m_hWnd);
-        return;
+        return true;
     }
     m_pfnSuper = old;
-    ::SetPropA(m_hWnd, kSuperProcProp, reinterpret_cast<HANDLE>(old));
+    if (::SetPropA(m_hWnd, kSuperProcProp, reinterpret_cast<HANDLE>(old))) return true;
+    // Without the record our procedure could not reach the window's own one unbound.
+    ::SetWindowLongPtrW(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(old));
+    m_pfnSuper = nullptr;
+    return false;
 }
 
 void CWnd::EndBinding() {
@@ -120,9 +125,18 @@ void CWnd::EndBinding() {
 
 BOOL CWnd::SubclassWindow(HWND hWnd) {
     if (!Attach(hWnd)) return FALSE;
-    PreSubclassWindow();
-    InstallWndProc();
-    return TRUE;
+    // A binding that cannot be completed is undone: a window our object
+    // half serves would ignore what the object should handle.
+    bool installed = false;
+    try {
+        PreSubclassWindow();
+        installed = InstallWndProc();
+    } catch (...) {
+        UnbindHandle();
+        throw;
+    }
+    if (!installed) UnbindHandle();
+    return installed;
 }
 
 void CWnd::FinishNcDestroy() {
@@ -152,6 +166,9 @@ bool IsClass(HWND hWnd, LPCSTR lpszClass) {
 }  // namespace
 
 LRESULT CALLBACK AfxCbtFilterHook(int code, WPARAM wParam, LPARAM lParam) {
+    // A window its object cannot be bound to is not made (a nonzero answer
+    // refuses the creation): unbound, nothing would handle its messages.
+    bool refuse = false;
     try {
         AFX_THREAD_STATE* ts = AfxGetThreadState();
         if (code == HCBT_CREATEWND && ts->m_pWndInit) {
@@ -164,14 +181,13 @@ LRESULT CALLBACK AfxCbtFilterHook(int code, WPARAM wParam, LPARAM lParam) {
                 // Served: the windows made during the rest of the creation (a
                 // dialog's controls, what its initialisation makes) pass no hook.
                 AfxUnhookWindowCreate();
-                if (pWnd->Attach(hWnd)) {
-                    pWnd->PreSubclassWindow();
-                    pWnd->InstallWndProc();
-                }
+                refuse = !pWnd->SubclassWindow(hWnd);
             }
         }
     } catch (...) {
+        refuse = true;  // the hook is on only while one of our windows is made
     }
+    if (refuse) return 1;
     return ::CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
@@ -225,26 +241,34 @@ struct RegisteredClass {
     HINSTANCE instance;
     char name[64];
 };
-// A deque: the names handed out stay where they are as classes are added.
-std::deque<RegisteredClass>& RegisteredClasses() {
-    static std::deque<RegisteredClass> s_classes;
-    return s_classes;
-}
-std::mutex& RegisteredClassesLock() {
-    static std::mutex s_lock;
-    return s_lock;
-}
+// Fixed storage (the names handed out stay where they are) and a lock that
+// needs no set-up: nothing here can fail on first use. The module registers
+// a handful of classes; a full table refuses the registration.
+const int kMaxRegisteredClasses = 32;
+RegisteredClass g_classes[kMaxRegisteredClasses];
+int g_classCount = 0;
+volatile LONG g_classesLock = 0;  // a spin lock: registrations are few and short
+
+struct ClassesLocked {
+    ClassesLocked() {
+        while (::InterlockedCompareExchange(&g_classesLock, 1, 0) != 0) ::Sleep(0);
+    }
+    ~ClassesLocked() { ::InterlockedExchange(&g_classesLock, 0); }
+    ClassesLocked(const ClassesLocked&) = delete;
+    ClassesLocked& operator=(const ClassesLocked&) = delete;
+};
 }  // namespace
 
 LPCSTR AfxRegisterWndClass(UINT nClassStyle, HCURSOR hCursor, HBRUSH hbrBackground, HICON hIcon) {
     HINSTANCE inst = AfxGetInstanceHandle();
     // Host threads may each run a dialog: one of them registers, the others find the class.
-    std::lock_guard<std::mutex> lock(RegisteredClassesLock());
-    auto& classes = RegisteredClasses();
-    for (const RegisteredClass& c : classes)
-        if (c.style == nClassStyle && c.cursor == hCursor && c.background == hbrBackground && c.icon == hIcon &&
-            c.instance == inst)
-            return c.name;
+    ClassesLocked lock;
+    for (int i = 0; i < g_classCount; ++i) {
+        const RegisteredClass& known = g_classes[i];
+        if (known.style == nClassStyle && known.cursor == hCursor && known.background == hbrBackground &&
+            known.icon == hIcon && known.instance == inst)
+            return known.name;
+    }
     RegisteredClass c = {nClassStyle, hCursor, hbrBackground, hIcon, inst, {}};
     wsprintfA(c.name, "Kv:%p:%x:%p:%p:%p", static_cast<void*>(inst), nClassStyle, static_cast<void*>(hCursor),
               static_cast<void*>(hbrBackground), static_cast<void*>(hIcon));
@@ -258,15 +282,15 @@ LPCSTR AfxRegisterWndClass(UINT nClassStyle, HCURSOR hCursor, HBRUSH hbrBackgrou
     wc.hIcon = hIcon;
     wc.lpszClassName = nameW.c_str();
     // A class left over from an earlier load would fail here: the module unregisters at unload.
-    if (!::RegisterClassW(&wc)) return nullptr;
-    classes.push_back(c);
-    return classes.back().name;
+    if (g_classCount == kMaxRegisteredClasses || !::RegisterClassW(&wc)) return nullptr;
+    g_classes[g_classCount] = c;
+    return g_classes[g_classCount++].name;
 }
 
 void AfxUnregisterWndClasses() {
-    std::lock_guard<std::mutex> lock(RegisteredClassesLock());
-    for (const RegisteredClass& c : RegisteredClasses()) ::UnregisterClassA(c.name, c.instance);
-    RegisteredClasses().clear();
+    ClassesLocked lock;
+    for (int i = 0; i < g_classCount; ++i) ::UnregisterClassA(g_classes[i].name, g_classes[i].instance);
+    g_classCount = 0;
 }
 
 // ---------------------------------------------------------------- dispatch
@@ -328,12 +352,16 @@ LRESULT CWnd::DispatchToObject(HWND hWnd, UINT message, WPARAM wParam, LPARAM lP
         else
             result = pWnd->WindowProc(message, wParam, lParam);
     } catch (...) {
+        // Nothing unwinds into the system; the run the window belongs to fails
+        // (CWnd::RunModalLoop), since its windows may now be half-updated.
         result = FailureResult(message);
+        ts->m_bHandlerFailed = true;
     }
     if (message == WM_NCDESTROY && CWnd::FromHandlePermanent(hWnd) == pWnd) {
         try {
             pWnd->FinishNcDestroy();
         } catch (...) {
+            ts->m_bHandlerFailed = true;
         }
     }
     return result;
@@ -621,6 +649,7 @@ int CWnd::RunModalLoop() {
     // A Unicode loop for Unicode windows: a typed character stays the UTF-16
     // unit it is on a system of any code page.
     MSG msg;
+    AFX_THREAD_STATE* ts = AfxGetThreadState();
     while (!m_bModalEnded) {
         BOOL got = ::GetMessageW(&msg, nullptr, 0, 0);
         if (got == 0) {
@@ -634,10 +663,17 @@ int CWnd::RunModalLoop() {
             taken = RefusedOutsideGbk(msg) || WalkPreTranslateTree(&msg) != FALSE;
         } catch (...) {
             taken = true;
+            ts->m_bHandlerFailed = true;
         }
         if (!taken) {
             ::TranslateMessage(&msg);
             ::DispatchMessageW(&msg);
+        }
+        // A handler failed: what the windows show may no longer be what the
+        // object holds, so the run ends and confirms nothing.
+        if (ts->m_bHandlerFailed) {
+            m_nModalResult = -1;
+            break;
         }
     }
     m_bInModalLoop = false;
@@ -689,6 +725,12 @@ HWND TopLevelOf(HWND h) {
     return h;
 }
 }  // namespace
+
+void CWnd::SetWindowText(LPCSTR psz) {
+    // A window that does not show what its object set would make the dialog
+    // confirm something else than it shows: the handler fails instead.
+    if (!AfxSetWindowText(m_hWnd, psz)) throw std::bad_alloc();
+}
 
 void CWnd::GetWindowText(CString& str) const { str = AfxGetWindowText(m_hWnd); }
 

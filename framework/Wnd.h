@@ -91,7 +91,7 @@ public:
     int GetDlgCtrlID() const { return ::GetDlgCtrlID(m_hWnd); }
     CWnd* GetDlgItem(int nID) const;
     void GetWindowText(CString& str) const;
-    void SetWindowText(LPCSTR psz) { AfxSetWindowText(m_hWnd, psz); }
+    void SetWindowText(LPCSTR psz);  // throws when the window cannot take the text
     void GetClientRect(LPRECT r) const { ::GetClientRect(m_hWnd, r); }
     void GetWindowRect(LPRECT r) const { ::GetWindowRect(m_hWnd, r); }
     void ClientToScreen(LPPOINT p) const { ::ClientToScreen(m_hWnd, p); }
@@ -178,7 +178,7 @@ private:
     // Ends the binding: our procedure comes off the window when it is on top
     // (under another subclasser the window keeps calling it and is forwarded).
     void EndBinding();
-    void InstallWndProc();
+    bool InstallWndProc();  // false: nothing changed
     // A character beyond ASCII comes in UTF-16; map handlers of WM_CHAR see
     // its GBK bytes, one message each (as an ANSI window gets them).
     LRESULT OnUnicodeChar(WPARAM wParam, LPARAM lParam);

@@ -4,6 +4,7 @@
 
 #include "framework/Gbk.h"
 #include "framework/GbkFile.h"
+#include "framework/UniqueFile.h"
 #include "module/Registry.h"
 
 namespace {
@@ -17,10 +18,10 @@ CString ReadPointerFile(LPCSTR pszName, CString (*whenUnreadable)()) {
     if (length == 0 || length >= kPathBufferSize) return CString();
     CString file = AfxWideToGbk(windows, static_cast<int>(length)) + pszName;
     if (file.GetLength() >= kPathBufferSize || !AfxGbkPathExists(file)) return CString();
-    FILE* stream = AfxOpenGbkFile(file, "r");
+    UniqueFile stream(AfxOpenGbkFile(file, "r"));
     if (!stream) return whenUnreadable ? whenUnreadable() : CString();
-    CString line = ReadFirstLine(stream);
-    fclose(stream);
+    CString line = ReadFirstLine(stream.get());
+    stream.reset();
     if (line.IsEmpty() || !AfxGbkPathExists(line)) return CString();
     CString dir = WithTrailingBackslash(line);
     return dir.GetLength() < kPathBufferSize ? dir : CString();

@@ -43,8 +43,9 @@ char* RunWithCode(CString Dialog::*member, const CString& code,
 namespace kelvora {
 
 char* EditStoredCode(const CString& code, bool withValues, bool readValues, bool* copied) {
-    AFX_MANAGE_STATE(AfxGetStaticModuleState());
     try {
+        // Inside: switching the state may need the thread's state made first.
+        AFX_MANAGE_STATE(AfxGetStaticModuleState());
         if (code.GetLength() < 5) return nullptr;
         bool read = withValues && readValues;
         // Only the second byte picks the family; the readers look at the rest.

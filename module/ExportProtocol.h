@@ -20,8 +20,9 @@ inline char* CopyToProcessHeap(const CString& code) {
 // Runs Dialog modally after setup(dialog); on IDOK returns the heap copy of dialog.*code.
 template <class Dialog, class Setup>
 char* RunDialogForCode(CString Dialog::*code, Setup setup) {
-    AFX_MANAGE_STATE(AfxGetStaticModuleState());
     try {
+        // Inside: switching the state may need the thread's state made first.
+        AFX_MANAGE_STATE(AfxGetStaticModuleState());
         Dialog dialog;
         setup(dialog);
         if (dialog.DoModal() != IDOK) return nullptr;

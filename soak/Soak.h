@@ -56,7 +56,7 @@ struct UnloadResidue {
     long heapBlocks;
     long long heapBytes;
 };
-const UnloadResidue kRuntimeResidue = {4, 244};
+const UnloadResidue kRuntimeResidue = {3, 224};
 // The growth over `rounds` load and unload rounds beyond that residue.
 std::vector<kvtest::Growth> GrowthBeyondResidue(const kvtest::Resources& before, const kvtest::Resources& after,
                                                 int rounds);

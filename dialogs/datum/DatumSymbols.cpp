@@ -5,14 +5,15 @@
 
 namespace datum {
 
-const std::vector<kelvora::SymbolSet>& SymbolButtons() {
-    static const std::vector<kelvora::SymbolSet> buttons = {
-        {IDC_BENCHMARK_TYPE, kelvora::SymbolRange(IDB_DATUM_FIRST, IDB_DATUM_FIRST + kTypeCount - 1), 65, 50,
-         {kelvora::kArrangeFixedColumns, 3, 2}},
-    };
-    return buttons;
-}
+namespace {
+constexpr kelvora::SymbolIdRange<IDB_DATUM_FIRST, IDB_DATUM_FIRST + kTypeCount - 1> kTypePictures;
+constexpr kelvora::SymbolSet kButtons[] = {
+    {IDC_BENCHMARK_TYPE, kTypePictures.ids, 65, 50, {kelvora::kArrangeFixedColumns, 3, 2}},
+};
+}  // namespace
 
-const kelvora::SymbolSet& TypeButton() { return SymbolButtons()[0]; }
+std::vector<kelvora::SymbolSet> SymbolButtons() { return {std::begin(kButtons), std::end(kButtons)}; }
+
+const kelvora::SymbolSet& TypeButton() { return kButtons[0]; }
 
 }  // namespace datum

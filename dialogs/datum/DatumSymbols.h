@@ -1,5 +1,8 @@
 // The datum dialog's symbol button, as the dialog fills it.
 #pragma once
+#include <iterator>
+#include <vector>
+
 #include "controls/SymbolSet.h"
 
 namespace datum {
@@ -7,6 +10,6 @@ namespace datum {
 // The type button: the six datum pictures in type order, 65 × 50, two columns.
 const kelvora::SymbolSet& TypeButton();
 // Every symbol button of the dialog.
-const std::vector<kelvora::SymbolSet>& SymbolButtons();
+std::vector<kelvora::SymbolSet> SymbolButtons();  // a copy, for the bench, soak and demo
 
 }  // namespace datum

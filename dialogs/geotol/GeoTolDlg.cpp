@@ -42,8 +42,8 @@ BOOL CShapePositionDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     for (CSymbolButton* button : {&m_btnSymbol, &m_btnPrefix, &m_btnModifier, &m_btnMaterial, &m_btnDatumMat1,
                                   &m_btnDatumMat2, &m_btnDatumMat3})
-        for (const kelvora::SymbolSet& set : geotol::SymbolButtons())
-            if (set.buttonId == button->GetDlgCtrlID()) button->Fill(set);
+        for (const kelvora::SymbolSet* set = geotol::ButtonsBegin(); set != geotol::ButtonsEnd(); ++set)
+            if (set->buttonId == button->GetDlgCtrlID()) button->Fill(*set);
 
     UpdateData(FALSE);
     m_btnDatumMat1.SetCurSel(m_fields.datums[0].material);

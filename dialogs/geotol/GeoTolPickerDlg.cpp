@@ -4,6 +4,7 @@
 #include <string>
 #include "dialogs/geotol/GeoTolValueTable.h"
 #include "framework/GbkFile.h"
+#include "framework/UniqueFile.h"
 
 BEGIN_MESSAGE_MAP(CToleranceValueDlg, CDialog)
     ON_WM_ACTIVATE()
@@ -21,15 +22,14 @@ const int kValueHeadingLeft = 48;
 
 geotol::PickerRect ToPickerRect(const RECT& r) { return geotol::PickerRect{r.left, r.top, r.right, r.bottom}; }
 
-// The whole file as text; false if it cannot be opened.
+// The whole file as text; false if it cannot be opened or read to its end.
 bool ReadTextFile(const CString& path, std::string& text) {
-    FILE* file = AfxOpenGbkFile(path, "r");
+    UniqueFile file(AfxOpenGbkFile(path, "r"));
     if (!file) return false;
     char chunk[4096];
     size_t n;
-    while ((n = fread(chunk, 1, sizeof chunk, file)) > 0) text.append(chunk, n);
-    fclose(file);
-    return true;
+    while ((n = fread(chunk, 1, sizeof chunk, file.get())) > 0) text.append(chunk, n);
+    return ReadToEnd(file.get());
 }
 
 }  // namespace

@@ -23,31 +23,33 @@ const unsigned kMaterialSymbols[kMaterialCount] = {IDB_SHAPE_NONE,          IDB_
                                       IDB_MATERIAL_FREE_STATE};
 
 template <int N>
-kelvora::SymbolSet Button(int id, const unsigned (&symbols)[N], bool oneColumn) {
+constexpr kelvora::SymbolSet Button(int id, const unsigned (&symbols)[N], bool oneColumn) {
     kelvora::SymbolSet set;
     set.buttonId = id;
-    set.symbols.assign(symbols, symbols + N);
+    set.symbols = kelvora::SymbolIds(symbols);
     if (oneColumn) set.arrangement.columns = 1;
     set.flat = true;
     set.dropMarker = false;
     return set;
 }
 
+constexpr kelvora::SymbolSet kButtons[] = {
+    Button(IDC_SHAPE_SYMBOL, kCharacteristicSymbols, false),
+    Button(IDC_SHAPE_PREFIX, kPrefixSymbols, false),
+    Button(IDC_SHAPE_MODIFIER, kModifierSymbols, true),
+    Button(IDC_SHAPE_MATERIAL, kMaterialSymbols, true),
+    Button(IDC_SHAPE_DATUM_MAT1, kMaterialSymbols, true),
+    Button(IDC_SHAPE_DATUM_MAT2, kMaterialSymbols, true),
+    Button(IDC_SHAPE_DATUM_MAT3, kMaterialSymbols, true),
+};
+
 }  // namespace
 
-const std::vector<kelvora::SymbolSet>& SymbolButtons() {
-    static const std::vector<kelvora::SymbolSet> buttons = {
-        Button(IDC_SHAPE_SYMBOL, kCharacteristicSymbols, false),
-        Button(IDC_SHAPE_PREFIX, kPrefixSymbols, false),
-        Button(IDC_SHAPE_MODIFIER, kModifierSymbols, true),
-        Button(IDC_SHAPE_MATERIAL, kMaterialSymbols, true),
-        Button(IDC_SHAPE_DATUM_MAT1, kMaterialSymbols, true),
-        Button(IDC_SHAPE_DATUM_MAT2, kMaterialSymbols, true),
-        Button(IDC_SHAPE_DATUM_MAT3, kMaterialSymbols, true),
-    };
-    return buttons;
-}
+std::vector<kelvora::SymbolSet> SymbolButtons() { return {std::begin(kButtons), std::end(kButtons)}; }
 
-const kelvora::SymbolSet& CharacteristicButton() { return SymbolButtons()[0]; }
+const kelvora::SymbolSet* ButtonsBegin() { return std::begin(kButtons); }
+const kelvora::SymbolSet* ButtonsEnd() { return std::end(kButtons); }
+
+const kelvora::SymbolSet& CharacteristicButton() { return kButtons[0]; }
 
 }  // namespace geotol

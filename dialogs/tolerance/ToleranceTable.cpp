@@ -7,6 +7,7 @@
 #include "framework/NumberText.h"
 #include "ToleranceZone.h"
 #include "framework/GbkFile.h"
+#include "framework/UniqueFile.h"
 
 namespace tolerance {
 
@@ -184,23 +185,23 @@ Lookup Result(const DeviationScan& scan, double* upper, double* lower) {
 }
 
 // Reads the whole file (or until the sink is decided) into the cutter;
-// false if it cannot be opened.
+// false if it cannot be opened or a read fails before the sink is decided
+// (a table read in part is no table: its answer would be a guess).
 template <class Sink>
 bool ScanFile(const char* tablePath, Sink& sink) {
-    FILE* file = AfxOpenGbkFile(tablePath, "rb");
+    UniqueFile file(AfxOpenGbkFile(tablePath, "rb"));
     if (!file) return false;
     PieceCutter<Sink> cutter(sink);
     char block[kTableBlockChars + 1];  // one byte more for the cutter's NUL
     while (true) {
-        size_t n = std::fread(block, 1, kTableBlockChars, file);
-        if (!cutter.Push(block, n)) break;
-        if (n < kTableBlockChars) {  // end of file (or a read error: what was read counts)
+        size_t n = std::fread(block, 1, kTableBlockChars, file.get());
+        if (!cutter.Push(block, n)) return true;
+        if (n < kTableBlockChars) {
+            if (!ReadToEnd(file.get())) return false;
             cutter.Flush();
-            break;
+            return true;
         }
     }
-    std::fclose(file);
-    return true;
 }
 
 }  // namespace

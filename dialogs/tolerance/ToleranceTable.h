@@ -13,7 +13,7 @@ enum class Lookup {
     Found,
     Refused,     // not a zone code (see IsZoneCodeAdmitted); the file is not opened
     NotFound,    // no range holds the size, or its range has no such entry
-    CannotOpen,  // the table file could not be opened
+    CannotOpen,  // the table file could not be opened or read
 };
 
 // Longest piece of a line taken in one read; the rest is read as a line of its own.

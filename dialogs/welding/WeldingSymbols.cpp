@@ -5,21 +5,20 @@
 namespace welding {
 
 namespace {
-
-std::vector<unsigned> WeldingPictures() {
-    std::vector<unsigned> ids = kelvora::SymbolRange(IDB_WELDING_FIRST_RUN, IDB_WELDING_LAST_RUN);
-    ids.insert(ids.begin(), IDB_WELDING_REFERENCE);
-    return ids;
-}
-
+// The reference line's picture, then the runs.
+struct WeldingPictures {
+    unsigned ids[1 + IDB_WELDING_LAST_RUN - IDB_WELDING_FIRST_RUN + 1] = {};
+    constexpr WeldingPictures() {
+        ids[0] = IDB_WELDING_REFERENCE;
+        for (unsigned i = 0; i <= IDB_WELDING_LAST_RUN - IDB_WELDING_FIRST_RUN; ++i) ids[1 + i] = IDB_WELDING_FIRST_RUN + i;
+    }
+};
+constexpr WeldingPictures kPictures;
+constexpr kelvora::SymbolSet kButtons[] = {{IDC_WELDING_SYMBOL, kPictures.ids, 26, 26, kelvora::SymbolArrangement{}}};
 }  // namespace
 
-const std::vector<kelvora::SymbolSet>& SymbolButtons() {
-    static const std::vector<kelvora::SymbolSet> buttons = {
-        {IDC_WELDING_SYMBOL, WeldingPictures(), 26, 26, kelvora::SymbolArrangement{}}};
-    return buttons;
-}
+std::vector<kelvora::SymbolSet> SymbolButtons() { return {std::begin(kButtons), std::end(kButtons)}; }
 
-const kelvora::SymbolSet& SymbolButton() { return SymbolButtons()[0]; }
+const kelvora::SymbolSet& SymbolButton() { return kButtons[0]; }
 
 }  // namespace welding

@@ -1,5 +1,8 @@
 // The welding dialog's symbol button, as the dialog fills it.
 #pragma once
+#include <iterator>
+#include <vector>
+
 #include "controls/SymbolSet.h"
 
 namespace welding {
@@ -8,6 +11,6 @@ namespace welding {
 // the button's default three columns.
 const kelvora::SymbolSet& SymbolButton();
 // Every symbol button of the dialog.
-const std::vector<kelvora::SymbolSet>& SymbolButtons();
+std::vector<kelvora::SymbolSet> SymbolButtons();  // a copy, for the bench, soak and demo
 
 }  // namespace welding

@@ -3,7 +3,9 @@
 // mouse input, and where the palette opens.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -43,7 +45,8 @@ void RunSymbolDialog(CSymbolTestDlg& dlg, const std::function<void(UiDriver&, HW
 kelvora::SymbolSet BothSymbols() {
     kelvora::SymbolSet set;
     set.buttonId = IDC_SYMBOL_TEST;
-    set.symbols = {IDB_SYMBOL_WIDE, IDB_SYMBOL_SQUARE};
+    static const unsigned both[] = {IDB_SYMBOL_WIDE, IDB_SYMBOL_SQUARE};
+    set.symbols = both;
     return set;
 }
 
@@ -328,7 +331,9 @@ TEST(SymbolButtonTest, PaletteOpensAgainstTheScreenEdges) {
         CSymbolTestDlg dlg([&](CSymbolButton& b) {
             kelvora::SymbolSet set;
             set.arrangement.Set(c.columns, 2);
-            set.symbols.assign(static_cast<size_t>(c.count), IDB_SYMBOL_WIDE);
+            static unsigned wide[40];
+            std::fill(std::begin(wide), std::end(wide), IDB_SYMBOL_WIDE);
+            set.symbols = kelvora::SymbolIds(wide, static_cast<size_t>(c.count));
             b.Fill(set);
             b.SetCurSel(0);
         });
