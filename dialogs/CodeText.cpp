@@ -86,7 +86,7 @@ struct Search {
         places.resize(placeCount);
         for (size_t p = same; p < placeCount; ++p) {
             places[p] = pieces[next++];
-            for (size_t k = 1; k < takes[p]; ++k) places[p] += "*" + pieces[next++];
+            for (size_t k = 1; k < takes[p]; ++k) (places[p] += '*') += pieces[next++];
         }
         builtTakes = takes;
         return reads(places);
@@ -95,7 +95,9 @@ struct Search {
     // Extras from text t on, the ones before it using `used` pieces.
     bool Share(size_t t, size_t used) {
         if (t == texts.size()) return used >= least && Read(pieces.size() - used);
-        for (size_t x = 0; used + x <= most; ++x) {
+        // The last text takes at least what brings the total to `least`.
+        size_t x = t + 1 == texts.size() && used < least ? least - used : 0;
+        for (; used + x <= most; ++x) {
             if (x > 0 && texts[t] + used + x >= pieces.size()) break;  // the places would end before this text
             extras[t] = x;
             if (Share(t + 1, used + x)) return true;
@@ -110,7 +112,8 @@ bool FindReading(const std::vector<CString>& pieces, const std::vector<size_t>& 
                  const ReadingTest& reads) {
     size_t n = pieces.size();
     if (texts.empty() || n < fewest || n > most + kMostTypedStars) return false;
-    Search search{pieces, texts, reads, n > most ? n - most : 0, n - fewest, std::vector<size_t>(texts.size()), {}, {}, {}};
+    Search search{pieces, texts, reads, n > most ? n - most : 0, n - fewest, {}, {}, {}, {}};
+    search.extras.assign(texts.size(), 0);
     return search.Share(0, 0);
 }
 

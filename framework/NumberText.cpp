@@ -1,7 +1,6 @@
 #include "framework/NumberText.h"
 
 #include <climits>
-#include <cmath>
 #include <cstdint>
 #include <cstring>
 
@@ -270,23 +269,3 @@ double ReadDecimalLikeAtof(const char* text, int length) {
 }
 
 }  // namespace kelvora
-
-namespace {
-// What a user types around a number in a field.
-bool IsFieldBlank(char c) { return c == ' ' || c == '\t'; }
-}  // namespace
-
-bool AfxParseDecimal(const char* text, double* value) {
-    size_t size = std::strlen(text);
-    int length = size > INT_MAX ? INT_MAX : static_cast<int>(size);
-    int p = 0;
-    while (p < length && IsFieldBlank(text[p])) ++p;
-    double v = 0.0;
-    int read = kelvora::ScanDecimal(text + p, length - p, true, &v);
-    if (read == 0) return false;
-    p += read;
-    while (p < length && IsFieldBlank(text[p])) ++p;
-    if (p != length || std::isinf(v)) return false;
-    *value = v;
-    return true;
-}

@@ -25,10 +25,3 @@ double ReadDecimalLikeAtof(const char* text, int length);
 int ReadIntLikeAtoi(const char* text, int length, int* end = nullptr);
 
 }  // namespace kelvora
-
-// What a number field accepts: a plain decimal number as a user types one.
-// Spaces and tabs, an optional sign, digits with an optional decimal point
-// (at least one digit), an optional exponent, spaces and tabs. Nothing else:
-// no "nan" or "inf", no hexadecimal, no value beyond the range of a double
-// (a value below it reads as 0 or a subnormal). Stores the value.
-bool AfxParseDecimal(const char* text, double* value);

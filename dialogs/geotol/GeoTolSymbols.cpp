@@ -17,10 +17,11 @@ const unsigned kCharacteristicSymbols[kCharacteristicCount] = {
 };
 const unsigned kPrefixSymbols[kPrefixCount] = {IDB_SHAPE_NONE, IDB_PREFIX_DIAMETER, IDB_PREFIX_SPHERE};
 const unsigned kModifierSymbols[kModifierCount] = {IDB_SHAPE_NONE, IDB_MODIFIER_CONVEX, IDB_MODIFIER_CONCAVE,
-                                      IDB_MODIFIER_RIGHT_TO_LEFT, IDB_MODIFIER_LEFT_TO_RIGHT};
-const unsigned kMaterialSymbols[kMaterialCount] = {IDB_SHAPE_NONE,          IDB_MATERIAL_MAXIMUM, IDB_MATERIAL_PROJECTED,
-                                      IDB_MATERIAL_ENVELOPE,   IDB_MATERIAL_LEAST,   IDB_MATERIAL_RECIPROCITY,
-                                      IDB_MATERIAL_FREE_STATE};
+                                                   IDB_MODIFIER_RIGHT_TO_LEFT, IDB_MODIFIER_LEFT_TO_RIGHT};
+const unsigned kMaterialSymbols[kMaterialCount] = {
+    IDB_SHAPE_NONE,     IDB_MATERIAL_MAXIMUM,     IDB_MATERIAL_PROJECTED, IDB_MATERIAL_ENVELOPE,
+    IDB_MATERIAL_LEAST, IDB_MATERIAL_RECIPROCITY, IDB_MATERIAL_FREE_STATE,
+};
 
 template <int N>
 constexpr kelvora::SymbolSet Button(int id, const unsigned (&symbols)[N], bool oneColumn) {

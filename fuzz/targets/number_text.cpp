@@ -1,8 +1,6 @@
-// The decimal scanner and the number field reader against the C runtime in
-// the "C" locale: the scanner reads a prefix that strtod reads whole to the
-// same bits; anything the field reader accepts is finite and what strtod reads.
+// The decimal scanner against the C runtime in the "C" locale: it reads a
+// prefix that strtod reads whole, to the same bits; atof's reading agrees.
 #include <clocale>
-#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -26,10 +24,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             if (std::memcmp(&native, &value, sizeof value) != 0) std::abort();
         }
     }
-    double value = 0;
-    if (AfxParseDecimal(text.c_str(), &value)) {
-        if (!std::isfinite(value)) std::abort();
-        if (std::strtod(text.c_str(), nullptr) != value) std::abort();
+    // atof's reading, where the runtime's own forms (hexadecimal, inf, nan) cannot start.
+    if (text.find_first_of("xXnNiIpP") == std::string::npos) {
+        double atof = std::atof(text.c_str());  // up to the first NUL, as the reader below
+        double read = kelvora::ReadDecimalLikeAtof(text.c_str(), static_cast<int>(std::strlen(text.c_str())));
+        if (std::memcmp(&atof, &read, sizeof read) != 0) std::abort();
     }
     return 0;
 }

@@ -49,31 +49,6 @@ protected:
 
 }  // namespace
 
-TEST_F(NumberTextTest, FieldTakesDecimalNumbersOnly) {
-    struct Case {
-        const char* text;
-        bool ok;
-        double value;
-    } cases[] = {
-        {"12", true, 12},         {" -0.5\t", true, -0.5}, {"+3.", true, 3},        {".25", true, 0.25},
-        {"1e3", true, 1000},      {"2.5E-2", true, 0.025}, {"1e-400", true, 0},    {"007", true, 7},
-        {"", false, 0},           {"  ", false, 0},        {"-", false, 0},        {".", false, 0},
-        {"nan", false, 0},        {"NAN", false, 0},       {"inf", false, 0},      {"-Infinity", false, 0},
-        {"0x10", false, 0},       {"1e", false, 0},        {"1e+", false, 0},      {"1e999", false, 0},
-        {"1.2.3", false, 0},      {"1 2", false, 0},       {"12abc", false, 0},    {"1,5", false, 0},
-        {"--1", false, 0},        {"e5", false, 0},        {"\n1", false, 0},      {"-1e999", false, 0},
-    };
-    for (const Case& c : cases) {
-        double v = -99;
-        EXPECT_EQ(c.ok, AfxParseDecimal(c.text, &v)) << "\"" << c.text << "\"";
-        if (c.ok) {
-            EXPECT_EQ(c.value, v) << "\"" << c.text << "\"";
-        } else {
-            EXPECT_EQ(-99, v) << "\"" << c.text << "\" leaves the value alone";
-        }
-    }
-}
-
 // Where a number ends and what it is; the exponent only where one is allowed.
 TEST_F(NumberTextTest, ScanReadsTheLongestLeadingNumber) {
     struct Case {
@@ -113,9 +88,12 @@ TEST_F(NumberTextTest, ScanRoundsToTheNearestDoubleLikeStrtod) {
         "1.7976931348623157e308", "1.7976931348623158e308", "1.7976931348623159e308", "-1e309",
         "1e-99999999999999999999", "1e99999999999999999999", "123456789012345678901234567890",
         "0.000000000000000000000000000000000000001e39", "-0", "-0.0e5", "00000.00000",
-        "179769313486231570814527423731704356798070567525844996598917476803157260780028538760589558632766878171540458953514382464234321326889464182768467546703537516986049910576551282076245490090389328944075868508455133942304583236903222948165808559332123348274797826204144723168738177180919299881250404026184124858368",
     };
     for (const char* c : cases) ExpectLikeStrtod(c);
+    char whole[400];
+    std::snprintf(whole, sizeof whole, "%.0f", DBL_MAX);  // every digit of the largest double
+    ExpectLikeStrtod(whole);
+    ExpectLikeStrtod(std::string(whole) + "1");
     ExpectLikeStrtod(tie);
     ExpectLikeStrtod(tie + std::string(900, '0'));
     ExpectLikeStrtod(tie + std::string(900, '0') + "1");  // beyond the digits kept: above the tie
