@@ -33,7 +33,7 @@ namespace {
     X(CreatePen) X(CreateRectRgn) X(CreateSolidBrush) X(LoadBitmapA) X(LoadBitmapW) X(LoadImageA)           \
     X(LoadImageW) X(GetDC) X(GetWindowDC) X(BeginPaint) X(SelectObject) X(BitBlt) X(SaveDC) X(GetObjectA)   \
     X(GetObjectW) X(ExtTextOutA) X(ExtTextOutW) X(TextOutA) X(TextOutW) X(GetTextExtentPoint32A)            \
-    X(GetTextExtentPoint32W)
+    X(GetTextExtentPoint32W) X(TlsAlloc)
 #ifdef _WIN64
 #define KV_FAILABLE(X) KV_FAILABLE_COMMON(X) X(SetWindowLongPtrA) X(SetWindowLongPtrW)
 #else
@@ -41,7 +41,7 @@ namespace {
 #endif
 #define KV_RELEASING(X)                                                                                   \
     X(free) X(HeapFree) X(LocalFree) X(fclose) X(DeleteObject) X(DeleteDC) X(ReleaseDC) X(EndPaint)         \
-    X(UnhookWindowsHookEx) X(RegCloseKey)
+    X(UnhookWindowsHookEx) X(RegCloseKey) X(TlsFree) X(GetProcAddress)
 
 enum Id {
 #define KV_ID(n) id_##n,
@@ -61,6 +61,8 @@ volatile LONG g_running = 0;
 int g_failId = -1;
 long g_failAt = 0;
 volatile LONG g_failed = 0;
+volatile LONG g_counting = 1;  // 0 until the function counting starts from is called
+int g_countFromId = -1;
 volatile LONG g_message = 0;
 CallerFilter g_runtimeCaller = nullptr;
 
@@ -99,6 +101,10 @@ F Real(Id id) {
 // Whether this call of `id` is the one to fail.
 bool Fails(Id id) {
     if (!g_running) return false;
+    if (!g_counting) {
+        if (id != g_countFromId) return false;
+        ::InterlockedExchange(&g_counting, 1);
+    }
     LONG n = ::InterlockedIncrement(&g_calls[id].calls);
     if (id != g_failId || n != g_failAt) return false;
     ::InterlockedExchange(&g_failed, 1);
@@ -455,6 +461,31 @@ KV_SIMPLE(BOOL, WINAPI, GetTextExtentPoint32A, (HDC d, LPCSTR s, int n, LPSIZE o
 KV_SIMPLE(BOOL, WINAPI, GetTextExtentPoint32W, (HDC d, LPCWSTR s, int n, LPSIZE out), (d, s, n, out), FALSE,
           (void)0)
 
+// ---- TLS slots, which a module may take through GetProcAddress
+DWORD WINAPI fake_TlsAlloc() {
+    if (Fails(id_TlsAlloc)) {
+        ::SetLastError(ERROR_NO_MORE_ITEMS);
+        return TLS_OUT_OF_INDEXES;
+    }
+    DWORD slot = KV_REAL(TlsAlloc)();
+    if (slot != TLS_OUT_OF_INDEXES) Keep(kTlsSlot, reinterpret_cast<const void*>(static_cast<ULONG_PTR>(slot) + 1));
+    return slot;
+}
+BOOL WINAPI fake_TlsFree(DWORD slot) {
+    Forget(kTlsSlot, reinterpret_cast<const void*>(static_cast<ULONG_PTR>(slot) + 1));
+    return KV_REAL(TlsFree)(slot);
+}
+FARPROC WINAPI fake_GetProcAddress(HMODULE module, LPCSTR name) {
+    FARPROC proc = KV_REAL(GetProcAddress)(module, name);
+    if (!proc || IS_INTRESOURCE(name)) return proc;
+    if (strcmp(name, "TlsAlloc") == 0 || strcmp(name, "TlsFree") == 0) {
+        Id id = name[3] == 'A' ? id_TlsAlloc : id_TlsFree;
+        g_calls[id].real = reinterpret_cast<void*>(proc);
+        return reinterpret_cast<FARPROC>(g_calls[id].fake);
+    }
+    return proc;
+}
+
 Wrapped g_calls[kIdCount] = {
 #define KV_ENTRY(n) {#n, reinterpret_cast<void*>(&fake_##n), nullptr, 0},
     KV_FAILABLE(KV_ENTRY) KV_RELEASING(KV_ENTRY)
@@ -472,8 +503,9 @@ bool IsRuntimeCaller(const void* caller) { return g_runtimeCaller && g_runtimeCa
 }  // namespace
 
 const char* KindName(int kind) {
-    static const char* const names[kKinds] = {"heap blocks", "local blocks", "files",  "GDI objects",
-                                              "device contexts", "windows", "hooks", "registry keys"};
+    static const char* const names[kKinds] = {"heap blocks", "local blocks", "files",         "GDI objects",
+                                              "device contexts", "windows",     "hooks",         "registry keys",
+                                              "TLS slots"};
     return names[kind];
 }
 
@@ -504,7 +536,39 @@ std::vector<std::string> PatchImports(HMODULE module) {
     return patched;
 }
 
-void Start(const char* function, long number) {
+bool BindImports(HMODULE module) {
+    auto* base = reinterpret_cast<BYTE*>(module);
+    auto* nt = reinterpret_cast<IMAGE_NT_HEADERS*>(base + reinterpret_cast<IMAGE_DOS_HEADER*>(base)->e_lfanew);
+    const IMAGE_DATA_DIRECTORY& dir = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
+    if (!dir.VirtualAddress) return true;
+    for (auto* desc = reinterpret_cast<IMAGE_IMPORT_DESCRIPTOR*>(base + dir.VirtualAddress); desc->Name; ++desc) {
+        HMODULE dependency = ::LoadLibraryA(reinterpret_cast<const char*>(base + desc->Name));
+        if (!dependency) return false;
+        auto* names = reinterpret_cast<IMAGE_THUNK_DATA*>(
+            base + (desc->OriginalFirstThunk ? desc->OriginalFirstThunk : desc->FirstThunk));
+        auto* slots = reinterpret_cast<IMAGE_THUNK_DATA*>(base + desc->FirstThunk);
+        for (; names->u1.AddressOfData; ++names, ++slots) {
+            LPCSTR name = IMAGE_SNAP_BY_ORDINAL(names->u1.Ordinal)
+                              ? MAKEINTRESOURCEA(IMAGE_ORDINAL(names->u1.Ordinal))
+                              : reinterpret_cast<LPCSTR>(
+                                    reinterpret_cast<IMAGE_IMPORT_BY_NAME*>(base + names->u1.AddressOfData)->Name);
+            FARPROC proc = ::GetProcAddress(dependency, name);
+            if (!proc) return false;
+            void* target = reinterpret_cast<void*>(proc);
+            if (int id = IS_INTRESOURCE(name) ? -1 : FindByName(name); id >= 0) {
+                g_calls[id].real = target;
+                target = g_calls[id].fake;
+            }
+            DWORD old = 0;
+            ::VirtualProtect(&slots->u1.Function, sizeof slots->u1.Function, PAGE_READWRITE, &old);
+            slots->u1.Function = reinterpret_cast<ULONG_PTR>(target);
+            ::VirtualProtect(&slots->u1.Function, sizeof slots->u1.Function, old, &old);
+        }
+    }
+    return true;
+}
+
+void Start(const char* function, long number, const char* countFrom) {
     {
         Held held;
         for (auto& kind : g_live) kind.clear();
@@ -514,6 +578,8 @@ void Start(const char* function, long number) {
     g_failAt = number;
     g_failed = 0;
     g_message = 0;
+    g_countFromId = countFrom ? FindByName(countFrom) : -1;
+    g_counting = g_countFromId < 0 ? 1 : 0;
     ::InterlockedExchange(&g_running, 1);
 }
 

@@ -14,16 +14,22 @@
 namespace kvfault {
 
 // What a run keeps count of: objects made through the wrapped calls and still alive.
-enum Kind { kHeapBlock, kLocalBlock, kFile, kGdiObject, kDeviceContext, kWindow, kHook, kRegistryKey, kKinds };
+enum Kind { kHeapBlock, kLocalBlock, kFile, kGdiObject, kDeviceContext, kWindow, kHook, kRegistryKey, kTlsSlot, kKinds };
 const char* KindName(int kind);
 
 // Points every import of `module` that the wrappers know (by name, A and W
 // forms alike) at its wrapper. Returns the names patched.
 std::vector<std::string> PatchImports(HMODULE module);
+// For a module mapped without its imports (DONT_RESOLVE_DLL_REFERENCES): fills
+// its import table as the loader would, the known functions with their
+// wrappers, so that its start-up and shut-down run through them too. TLS
+// slots it takes through GetProcAddress ("TlsAlloc", "TlsFree") are counted too.
+bool BindImports(HMODULE module);
 
 // From now on: count every wrapped call, fail call `number` of `function`
-// (none: no failure), keep what is made.
-void Start(const char* function, long number);
+// (none: no failure), keep what is made. With `countFrom`, calls are counted
+// (and failed) only from the first call of that function on.
+void Start(const char* function, long number, const char* countFrom = nullptr);
 void Stop();
 
 // Calls made of each wrapped function since Start, with the names.

@@ -52,6 +52,8 @@ const ExportCase kExports[] = {
     {"@9", 9, nullptr, 0, "50", "H7"},
     {"@10", 10, nullptr, 0},
     {"@48", 48, "{T0*50*H7*+0.025* 0}", 0},
+    // Not an export: the module's start-up and shut-down, with the datum dialog run (and cancelled) between.
+    {"load", 0, nullptr, 0},
 };
 const int kExportCount = sizeof kExports / sizeof kExports[0];
 
@@ -212,6 +214,21 @@ bool IsRuntimeRecord(const std::string& name) {
 const kvfault::ModuleSymbols* g_symbols = nullptr;
 bool RuntimeCaller(const void* caller) { return IsRuntimeRecord(g_symbols->NameOf(caller)); }
 
+// The loader's part for a module mapped without it: its TLS callbacks, then its entry point.
+BOOL EnterModule(HMODULE module, DWORD reason) {
+    auto* base = reinterpret_cast<BYTE*>(module);
+    auto* nt = reinterpret_cast<IMAGE_NT_HEADERS*>(base + reinterpret_cast<IMAGE_DOS_HEADER*>(base)->e_lfanew);
+    const IMAGE_DATA_DIRECTORY& tls = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_TLS];
+    if (tls.VirtualAddress) {
+        auto* dir = reinterpret_cast<IMAGE_TLS_DIRECTORY*>(base + tls.VirtualAddress);
+        auto** callbacks = reinterpret_cast<PIMAGE_TLS_CALLBACK*>(dir->AddressOfCallBacks);
+        for (; callbacks && *callbacks; ++callbacks) (*callbacks)(module, reason, nullptr);
+    }
+    using Entry = BOOL(WINAPI*)(HINSTANCE, DWORD, LPVOID);
+    auto entry = reinterpret_cast<Entry>(base + nt->OptionalHeader.AddressOfEntryPoint);
+    return entry(module, reason, nullptr);
+}
+
 int RunChild(int exportIndex, const char* function, long number, Close close, const char* outPath) {
     g_out = fopen(outPath, "w");
     if (!g_out) return 2;
@@ -219,21 +236,35 @@ int RunChild(int exportIndex, const char* function, long number, Close close, co
     ::SetUnhandledExceptionFilter(OnCrash);
     signal(SIGABRT, OnAbort);
 
-    HMODULE module = ::LoadLibraryA("Kelvora.dll");
+    // A load run maps the module and starts it itself, so that its start-up
+    // runs through the wrapped calls as well.
+    bool loadRun = kExports[exportIndex].ordinal == 0;
+    HMODULE module = loadRun ? ::LoadLibraryExA("Kelvora.dll", nullptr, DONT_RESOLVE_DLL_REFERENCES)
+                             : ::LoadLibraryA("Kelvora.dll");
     if (!module) EndChild("SETUP Kelvora.dll does not load\n");
     kvfault::ModuleSymbols symbols(module);
     g_symbols = &symbols;
     kvfault::SetRuntimeCallerFilter(RuntimeCaller);
-    kvfault::PatchImports(module);
-    const ExportCase& e = kExports[exportIndex];
+    if (loadRun) {
+        if (!kvfault::BindImports(module)) EndChild("SETUP Kelvora.dll's imports\n");
+    } else {
+        kvfault::PatchImports(module);
+    }
+    const ExportCase& e = kExports[loadRun ? 0 : exportIndex];
     FARPROC proc = ::GetProcAddress(module, MAKEINTRESOURCEA(e.ordinal));
     if (!proc) EndChild("SETUP no such export\n");
 
-    Closer closer{::GetCurrentThreadId(), close, &e};
+    Closer closer{::GetCurrentThreadId(), loadRun ? kCancel : close, &e};
     HANDLE thread = ::CreateThread(nullptr, 0, CloseDialogs, &closer, 0, nullptr);
-    kvfault::Start(strcmp(function, "-") == 0 ? nullptr : function, number);
-    char* block;
-    if (e.argument) {
+    // A load run fails the module's own start-up, which begins with its local
+    // memory check: what the static C++ runtime does before (its frame
+    // registration, the thread library's TLS slot) checks no allocation.
+    kvfault::Start(strcmp(function, "-") == 0 ? nullptr : function, number, loadRun ? "LocalAlloc" : nullptr);
+    // A failed start-up has been undone by the module's runtime already (it calls the detach).
+    BOOL loaded = loadRun ? EnterModule(module, DLL_PROCESS_ATTACH) : TRUE;
+    char* block = nullptr;
+    if (!loaded) {
+    } else if (e.argument) {
         kvtest::HostString host(e.argument);
         using Call = char*(__stdcall*)(const char* const*);
         block = reinterpret_cast<Call>(reinterpret_cast<void (*)()>(proc))(host.Object());
@@ -241,6 +272,7 @@ int RunChild(int exportIndex, const char* function, long number, Close close, co
         using Call = char*(__cdecl*)();
         block = reinterpret_cast<Call>(reinterpret_cast<void (*)()>(proc))();
     }
+    if (loadRun && loaded) EnterModule(module, DLL_PROCESS_DETACH);
     kvfault::Stop();
     ::InterlockedExchange(&closer.done, 1);
     ::WaitForSingleObject(thread, 2000);
@@ -256,7 +288,7 @@ int RunChild(int exportIndex, const char* function, long number, Close close, co
     line += " code=" + (block && strcmp(BlockStatus(block), "ok") == 0 ? Hex(block) : std::string("-"));
     line += " live=";
     for (int k = 0; k < kvfault::kKinds; ++k) line += (k ? "," : "") + std::to_string(live[k]);
-    line += "\n";
+    line += " loaded=" + std::to_string(loaded ? 1 : 0) + "\n";
     for (const auto& c : kvfault::Counts())
         if (c.calls) line += "COUNT " + std::string(c.name) + " " + std::to_string(c.calls) + "\n";
     for (const void* caller : kvfault::LiveHeapCallers(block)) {
@@ -273,7 +305,7 @@ int RunChild(int exportIndex, const char* function, long number, Close close, co
 struct Outcome {
     bool reported = false;
     std::string verdict;  // CRASH / HANG / SETUP text, empty for a result
-    bool shown = false, escalated = false, message = false, failed = false;
+    bool shown = false, escalated = false, message = false, failed = false, loaded = false;
     std::string block, code;
     int live[kvfault::kKinds] = {};
     std::map<std::string, long> counts;
@@ -289,11 +321,11 @@ Outcome ReadOutcome(const std::string& path) {
         line[strcspn(line, "\r\n")] = 0;
         if (strncmp(line, "RESULT ", 7) == 0) {
             o.reported = true;
-            int s = 0, esc = 0, m = 0, fl = 0;
+            int s = 0, esc = 0, m = 0, fl = 0, ld = 0;
             char block[64] = {}, code[512] = {}, live[128] = {};
-            sscanf(line, "RESULT shown=%d escalated=%d message=%d failed=%d block=%63s code=%511s live=%127s", &s, &esc,
-                   &m, &fl, block, code, live);
-            o.shown = s, o.escalated = esc, o.message = m, o.failed = fl;
+            sscanf(line, "RESULT shown=%d escalated=%d message=%d failed=%d block=%63s code=%511s live=%127s loaded=%d",
+                   &s, &esc, &m, &fl, block, code, live, &ld);
+            o.shown = s, o.escalated = esc, o.message = m, o.failed = fl, o.loaded = ld;
             o.block = block;
             o.code = code;
             const char* p = live;
@@ -470,7 +502,9 @@ int RunSweep(int spread, int jobs) {
     for (const Run& r : refs) {
         reference[r.exportIndex][r.close] = r.outcome;
         const Outcome& o = r.outcome;
-        bool good = o.verdict.empty() && o.shown && !o.escalated && (r.close == kOk) == (o.block == "ok");
+        bool load = kExports[r.exportIndex].ordinal == 0;  // its dialog is always cancelled
+        bool good = o.verdict.empty() && o.shown && !o.escalated && o.loaded &&
+                    (r.close == kOk && !load) == (o.block == "ok");
         if (!good) {
             printf("FAILED failure-free run %s %s: %s block=%s\n", kExports[r.exportIndex].label,
                    kCloseNames[r.close], o.verdict.c_str(), o.block.c_str());
