@@ -12,7 +12,7 @@ include(CMakePackageConfigHelpers)
 
 install(FILES $<TARGET_FILE:Kelvora> DESTINATION bin)
 install(FILES ${CMAKE_BINARY_DIR}/Kelvora.lib ${CMAKE_BINARY_DIR}/libKelvora.dll.a
-              ${CMAKE_SOURCE_DIR}/module/Kelvora.def DESTINATION lib)
+              ${KELVORA_DEF} DESTINATION lib)
 install(FILES ${CMAKE_SOURCE_DIR}/module/Kelvora.h ${CMAKE_SOURCE_DIR}/module/Kelvora.hpp DESTINATION include)
 install(FILES ${KELVORA_DAT_FILES} DESTINATION Dat)
 install(FILES ${CMAKE_SOURCE_DIR}/docs/hosts.md DESTINATION docs)

@@ -239,7 +239,8 @@ struct RegisteredClass {
     HBRUSH background;
     HICON icon;
     HINSTANCE instance;
-    char name[64];
+    // "Kv:" four pointers and the style in hexadecimal, colons between, NUL: 80 bytes on x64.
+    char name[3 + 4 * (2 * sizeof(void*) + 1) + 8 + 1];
 };
 // Fixed storage (the names handed out stay where they are) and a lock that
 // needs no set-up: nothing here can fail on first use. The module registers

@@ -39,10 +39,22 @@ BOOL WINAPI RecordedTlsFree(DWORD slot) {
 
 }  // namespace
 
-// The import-table entries that every TlsAlloc/TlsFree call of the module goes through.
+// The import-table entries that every TlsAlloc/TlsFree call of the module goes
+// through, under each architecture's names: x86 decorates __stdcall names, x64
+// decorates nothing. A name that is not the import's leaves the guard off
+// without any error, so the soak's TLS count is what tells.
+#if defined(_WIN64)
+#define KV_IMPORT_TLS_ALLOC "__imp_TlsAlloc"
+#define KV_IMPORT_TLS_FREE "__imp_TlsFree"
+#elif defined(_M_IX86) || defined(__i386__)
+#define KV_IMPORT_TLS_ALLOC "__imp__TlsAlloc@0"
+#define KV_IMPORT_TLS_FREE "__imp__TlsFree@4"
+#else
+#error "the TLS guard needs this architecture's import names"
+#endif
 extern "C" {
-void* kv_imp_TlsAlloc __asm__("__imp__TlsAlloc@0") = reinterpret_cast<void*>(&RecordedTlsAlloc);
-void* kv_imp_TlsFree __asm__("__imp__TlsFree@4") = reinterpret_cast<void*>(&RecordedTlsFree);
+void* kv_imp_TlsAlloc __asm__(KV_IMPORT_TLS_ALLOC) = reinterpret_cast<void*>(&RecordedTlsAlloc);
+void* kv_imp_TlsFree __asm__(KV_IMPORT_TLS_FREE) = reinterpret_cast<void*>(&RecordedTlsFree);
 }
 
 // The thread runtime's own TLS callback. A thread that was not started by the

@@ -1,6 +1,7 @@
 #!/bin/sh
 # Installs what building and testing need on a Debian machine (as root, or via sudo).
-# clang, lld (lld-link) and llvm (llvm-dlltool) make Kelvora.lib and the host
+# Both toolchains and both Wines: the 32-bit module and its 64-bit twin.
+# clang, lld (lld-link) and llvm (llvm-dlltool) make Kelvora.lib and the hosts
 # built for the Microsoft ABI.
 # Does nothing for packages that are already there. With --check it only
 # lists the packages that are missing; with --fuzz it adds what the fuzz
@@ -9,7 +10,8 @@
 set -e
 scripts=$(cd "$(dirname "$0")" && pwd)
 packages="cmake make g++ python3 googletest g++-mingw-w64-i686-posix binutils-mingw-w64-i686
-          clang lld llvm wine wine32:i386 xvfb xauth fonts-wqy-microhei locales"
+          g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
+          clang lld llvm wine wine32:i386 wine64 xvfb xauth fonts-wqy-microhei locales"
 check=
 for arg; do
   case "$arg" in

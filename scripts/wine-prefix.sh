@@ -17,10 +17,27 @@ case "$locale" in
   zh_CN.*) ;;
   *) prefix="$prefix-${locale%%.*}" ;;
 esac
+# KELVORA_WINE_ARCH=win64 (wine-run.sh sets it for a 64-bit program): the 64-bit
+# twin runs in a 64-bit prefix of its own beside the 32-bit one, named after it
+# with "-win64", so the two suites can run at the same time.
+arch=${KELVORA_WINE_ARCH:-win32}
+[ "$arch" = win32 ] || prefix=$prefix-win64
 export WINEPREFIX="$prefix"
 if [ ! -d "$prefix/drive_c/windows" ]; then
-  wine wineboot -i >/dev/null 2>&1 || true
+  WINEARCH=$arch wine wineboot -i >/dev/null 2>&1 || true
   wineserver -w
+fi
+# A program that crashes ends at once: no debugger attaches (Wine's would wait
+# for ever, and a crashing test end only at its timeout); in a 64-bit prefix
+# for its 32-bit programs too.
+no_debugger() {
+  wine reg add "$1" /v Auto /d 0 /f >/dev/null 2>&1
+  wine reg delete "$1" /v Debugger /f >/dev/null 2>&1 || true
+}
+if [ ! -f "$prefix/.kelvora-no-debugger" ]; then
+  no_debugger 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug'
+  [ "$arch" = win32 ] || no_debugger 'HKLM\Software\Wow6432Node\Microsoft\Windows NT\CurrentVersion\AeDebug'
+  wineserver -w && touch "$prefix/.kelvora-no-debugger"
 fi
 if [ ! -f "$prefix/.kelvora-decorated" ]; then
   wine reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f >/dev/null 2>&1 &&

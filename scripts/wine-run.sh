@@ -9,4 +9,7 @@ scripts=$(cd "$(dirname "$0")" && pwd)
 program=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 shift
 cd "$(dirname "$program")" || exit 1
+# A 64-bit program (PE machine 0x8664) runs in the 64-bit prefix.
+pe=$(od -An -tu4 -j60 -N4 "$program" | tr -d ' ')
+[ "$(od -An -tx2 -j$((pe + 4)) -N2 "$program" | tr -d ' ')" = 8664 ] && export KELVORA_WINE_ARCH=win64
 exec "$scripts/wine-prefix.sh" wine "$program" "$@"

@@ -56,7 +56,11 @@ struct UnloadResidue {
     long heapBlocks;
     long long heapBytes;
 };
+#if defined(_WIN64)
+const UnloadResidue kRuntimeResidue = {3, 528};  // x64: three records, with 8-byte pointers
+#else
 const UnloadResidue kRuntimeResidue = {3, 224};
+#endif
 // The growth over `rounds` load and unload rounds beyond that residue.
 std::vector<kvtest::Growth> GrowthBeyondResidue(const kvtest::Resources& before, const kvtest::Resources& after,
                                                 int rounds);

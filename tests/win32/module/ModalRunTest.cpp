@@ -247,6 +247,28 @@ void WaitUntilShownAndPainted(DWORD thread) {
     }
 }
 
+// The host takes the activation from the other thread's dialog once that thread has let it go
+// (it repaints its focus first; Wine activates a window when the display's focus event for it
+// comes, which may be after the host was activated): activated again until it has stayed
+// active for 100 ms (at most 5 s).
+void ActivateHostOverThread(DWORD thread) {
+    int stable = 0;
+    for (int i = 0; i < 500 && stable < 10; ++i) {
+        if (::GetForegroundWindow() == kvtest::HostWindow() && ::GetActiveWindow() == kvtest::HostWindow()) {
+            ++stable;
+        } else {
+            stable = 0;
+            kvtest::ActivateHost();
+        }
+        HWND found = nullptr;
+        ::EnumThreadWindows(thread, FindShownDialog, reinterpret_cast<LPARAM>(&found));
+        DWORD_PTR answer = 0;
+        if (found) ::SendMessageTimeoutA(found, WM_NULL, 0, 0, SMTO_NORMAL, 1000, &answer);
+        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+        kvtest::PumpMessages();
+    }
+}
+
 DWORD WINAPI RunOtherHost(LPVOID p) {
     auto* t = static_cast<OtherHostThread*>(p);
     t->window = MakeHostWindow(0, WS_OVERLAPPEDWINDOW, nullptr, RECT{700, 450, 1150, 850});
@@ -276,13 +298,7 @@ TEST(ModalRunTest, TwoHostThreadsEachRunTheirOwnDialog) {
             // rare crash in its font matching): the second dialog opens once the first has
             // opened and painted. Both runs then go on side by side.
             WaitUntilShownAndPainted(otherId);
-            // The host takes the activation from the other thread's dialog
-            // once that thread has let it go (it repaints its focus first).
-            kvtest::ActivateHost();
-            for (int i = 0; i < 500 && ::GetActiveWindow() != kvtest::HostWindow(); ++i) {
-                ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-                kvtest::ActivateHost();
-            }
+            ActivateHostOverThread(otherId);
             return CallDatum();
         },
         [&](UiDriver& ui) {

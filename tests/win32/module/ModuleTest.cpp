@@ -81,6 +81,13 @@ TEST(ModuleTest, ExportsResolveByNameAndOrdinal) {
     ASSERT_TRUE(kvtest::Module()) << "Kelvora.dll did not load";
     for (const ExportRow& row : kExports) {
         if (!row.name) continue;
+#if defined(_WIN64)
+        if (row.name[0] == '?') {  // the registry class: the 32-bit module's only
+            EXPECT_FALSE(kvtest::ExportByName(row.name)) << row.name;
+            EXPECT_FALSE(kvtest::ExportByOrdinal(row.ordinal)) << row.name;
+            continue;
+        }
+#endif
         FARPROC byName = kvtest::ExportByName(row.name);
         EXPECT_TRUE(byName) << row.name;
         EXPECT_EQ(byName, kvtest::ExportByOrdinal(row.ordinal)) << row.name;
