@@ -12,6 +12,10 @@ const HostStringHeader kHeaders32[] = {
     {"newer library", 16, 12, 4, 4, 8, 0, 4},
 };
 
+const HostStringHeader kHeaders64[] = {
+    {"newer library", 24, 16, 4, 8, 12, 0, 8},
+};
+
 // A little-endian field of `width` bytes at `at`, sign-extended.
 long long Field(const unsigned char* at, int width) {
     unsigned long long value = 0;
@@ -20,9 +24,10 @@ long long Field(const unsigned char* at, int width) {
     return static_cast<long long>(value);
 }
 
-// Objects lie above the first 64 KiB of the address space, aligned to a pointer.
+// Objects lie above the first 64 KiB of the address space, aligned to a pointer;
+// a 64-bit process's own objects below 2^47 (the user half of the address space).
 bool PlausibleObject(unsigned long long address, int width) {
-    return address >= 0x10000 && address % static_cast<unsigned>(width) == 0;
+    return address >= 0x10000 && address % static_cast<unsigned>(width) == 0 && (width < 8 || address < 1ULL << 47);
 }
 
 // The header's length, when its fields are what a live string of that library holds; -1 otherwise.
@@ -51,6 +56,7 @@ size_t ToNul(const char* text, size_t most) {
 }  // namespace
 
 const HostStringHeaders kHostStringHeaders32 = {kHeaders32, 2, 16};
+const HostStringHeaders kHostStringHeaders64 = {kHeaders64, 1, 24};
 
 HostStringReading ReadHostString(const HostStringHeaders& headers, const char* text, size_t before, size_t after) {
     int taken = -1;

@@ -33,6 +33,9 @@ struct HostStringHeaders {
 // 32-bit hosts: the old library (references, length, allocation: 12 bytes),
 // then the newer one (manager, length, allocation, references: 16 bytes).
 extern const HostStringHeaders kHostStringHeaders32;
+// 64-bit hosts: the newer library only (manager of 8 bytes, length, allocation,
+// references, 4 bytes of padding: 24 bytes); the old one has no 64-bit form.
+extern const HostStringHeaders kHostStringHeaders64;
 
 // A text of no known header is read to its first NUL, but no further than this.
 const size_t kPlainTextBound = 4096;

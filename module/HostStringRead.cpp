@@ -7,8 +7,13 @@
 
 namespace {
 
+// The headers of the hosts of this module's architecture.
+#if defined(_WIN64)
+const kelvora::HostStringHeaders& BuildHeaders() { return kelvora::kHostStringHeaders64; }
+#else
 static_assert(sizeof(void*) == 4, "give this architecture's host string headers to CopyHostString");
 const kelvora::HostStringHeaders& BuildHeaders() { return kelvora::kHostStringHeaders32; }
+#endif
 
 // A host's valid string is far shorter; a longer readable stretch is not looked at.
 const size_t kMostReadable = 1 << 20;

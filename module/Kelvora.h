@@ -33,12 +33,25 @@ extern "C" {
    exports with a string argument, declared with their dialogs). */
 typedef struct KelvoraHostString { const char* pszText; } KelvoraHostString;
 
+#if defined(_WIN64)
+/* The 64-bit string class's header before the characters (24 bytes): its
+   string manager (any object of the host's: the module only checks that it
+   is one), length and allocated length in bytes, NUL not counted, reference
+   count (-1: a string never freed) and padding. A C host's string, e.g.:
+       static struct { KelvoraHostStringData header; char text[8]; } data =
+           {{&data, 7, 7, -1, 0}, "{WH12*}"};
+       KelvoraHostString code = {data.text};  */
+typedef struct KelvoraHostStringData {
+    void* pStringMgr; int nDataLength; int nAllocLength; long nRefs; int nPadding;
+} KelvoraHostStringData;
+#else
 /* The string class's header before the characters: reference count (-1: a
    string never freed), length and allocated length in bytes, NUL not counted.
    A C host's string, e.g.:
        static struct { KelvoraHostStringData header; char text[8]; } data = {{-1, 7, 7}, "{WH12*}"};
        KelvoraHostString code = {data.text};  */
 typedef struct KelvoraHostStringData { long nRefs; int nDataLength; int nAllocLength; } KelvoraHostStringData;
+#endif
 
 KELVORA_API char* CallBenchMarkDlg(void);                 /* ordinal 1: datum symbol */
 KELVORA_API char* CallRoughSignDlg(void);                 /* ordinal 2: surface roughness */
@@ -56,7 +69,8 @@ KELVORA_API char* CallShapePositionDlgForLunet(void);     /* ordinal 10: the sam
    of another family comes back unchanged in a new block; a code shorter than
    5 bytes and cancel give NULL. */
 KELVORA_API char* __stdcall EditDimensionCode(const KelvoraHostString* code);
-/* Ordinals 11-47 are the registry class for hosts of the Microsoft compiler. */
+/* Ordinals 11-47 are the registry class for 32-bit hosts of the Microsoft
+   compiler; the 64-bit module has none. */
 /* Ordinal 48: re-editing with the code's own values. As ordinal 5, but the
    dialog opens filled from the code, so that OK without a change returns the
    same code; welding codes open the welding dialog too. A code its family

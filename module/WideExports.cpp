@@ -10,7 +10,8 @@
 namespace {
 
 // The narrow twins that take a host string get the converted text as the
-// module's own string object, whose header is the old library's.
+// module's own string object, whose header is the old library's (the 64-bit
+// module, which knows only the newer one, reads it as the text to its NUL).
 const KelvoraHostString* AsHostString(const CString& text) {
     return reinterpret_cast<const KelvoraHostString*>(&text);
 }

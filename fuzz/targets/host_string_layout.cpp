@@ -1,5 +1,6 @@
 // A host's string object as any bytes around the character pointer: the first
-// input byte says how many of the rest lie before it. The reader gets a block
+// input byte says whose headers are tried (32- or 64-bit hosts') and how many
+// of the rest lie before it. The reader gets a block
 // of exactly those bytes (the sanitizer catches any look outside it) and must
 // give characters without a NUL, within the readable bytes, ending where its
 // header's length or the text's NUL says.
@@ -13,8 +14,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1) return 0;
-    const kelvora::HostStringHeaders& headers = kelvora::kHostStringHeaders32;
-    size_t before = data[0] % (headers.largest + 5);
+    const kelvora::HostStringHeaders& headers =
+        data[0] & 0x80 ? kelvora::kHostStringHeaders64 : kelvora::kHostStringHeaders32;
+    size_t before = (data[0] & 0x7F) % (headers.largest + 5);
     if (before > size - 1) before = size - 1;
     size_t after = size - 1 - before;
     char* block = static_cast<char*>(malloc(size - 1 ? size - 1 : 1));

@@ -13,7 +13,11 @@ int main() {
     static struct {
         KelvoraHostStringData header;
         char text[8];
+#if defined(_WIN64)
+    } data = {{&data, 7, 7, -1, 0}, "{WH12*}"};  // the 64-bit header: manager first
+#else
     } data = {{-1, 7, 7}, "{WH12*}"};
+#endif
     KelvoraHostString code = {data.text};
     char* block = EditDimensionCode(&code);
     if (!block) {

@@ -13,6 +13,7 @@
 namespace {
 
 using kelvora::kHostStringHeaders32;
+using kelvora::kHostStringHeaders64;
 using kelvora::ReadHostString;
 
 const int kOld = 0, kNewer = 1, kPlain = -1;
@@ -36,18 +37,26 @@ Bytes Newer(uint32_t manager, int length, int alloc, int refs, std::string text)
     for (int64_t v : {int64_t(manager), int64_t(length), int64_t(alloc), int64_t(refs)}) Put(b.before, v);
     return b;
 }
+// The 64-bit newer header: manager of 8 bytes, length, allocation, references, padding.
+Bytes Newer64(uint64_t manager, int length, int alloc, int refs, std::string text) {
+    Bytes b{{}, std::move(text)};
+    Put(b.before, static_cast<int64_t>(manager & 0xFFFFFFFF));
+    Put(b.before, static_cast<int64_t>(manager >> 32));
+    for (int64_t v : {int64_t(length), int64_t(alloc), int64_t(refs), int64_t(0)}) Put(b.before, v);
+    return b;
+}
 Bytes Plain(std::string before, std::string text) { return {{before.begin(), before.end()}, std::move(text)}; }
 
 struct Read {
     int header;
     std::string text;
 };
-Read ReadBytes(const Bytes& b) {
+Read ReadBytes(const Bytes& b, const kelvora::HostStringHeaders& headers = kHostStringHeaders32) {
     std::vector<char> block(b.before.begin(), b.before.end());
     block.insert(block.end(), b.text.begin(), b.text.end());
     std::vector<char> exact(block);  // a block of exactly these bytes
     const char* text = exact.data() + b.before.size();
-    kelvora::HostStringReading r = ReadHostString(kHostStringHeaders32, text, b.before.size(), b.text.size());
+    kelvora::HostStringReading r = ReadHostString(headers, text, b.before.size(), b.text.size());
     return {r.header, std::string(text, r.length)};
 }
 
@@ -117,4 +126,35 @@ TEST(HostStringLayoutTest, PlainTextIsReadToItsNulWithinTheBound) {
     EXPECT_EQ(kelvora::kPlainTextBound, ReadBytes(Plain("", longText)).text.size());
     EXPECT_EQ("abc", ReadBytes(Plain("", "abc")).text);  // to the last readable byte
     EXPECT_EQ("", ReadBytes(Plain("", "")).text);
+}
+
+TEST(HostStringLayoutTest, SixtyFourBitHostsStringsAreReadByTheNewerHeaderAlone) {
+    const uint64_t manager = 0x000001D4A5C01230;  // above 4 GiB, as a 64-bit heap's objects often are
+    std::string text = Z("{WH12*}\0", 8);
+    struct Case {
+        const char* what;
+        Bytes bytes;
+        int header;
+        const char* text;
+    } cases[] = {
+        {"one reference", Newer64(manager, 2, 2, 1, Z("50\0", 3)), 0, "50"},
+        {"locked", Newer64(manager, 2, 9, -1, Z("50\0xxxxxxx", 10)), 0, "50"},
+        {"the shared empty string", Newer64(manager, 0, 0, 1000, Z("\0", 1)), 0, ""},
+        {"read to its length without a NUL there", Newer64(manager, 7, 14, 1, Z("{WH12*}GARBAGE\0", 15)), 0,
+         "{WH12*}"},
+        {"manager below 4 GiB", Newer64(0x00A41230, 7, 7, 1, text), 0, "{WH12*}"},
+        // What cannot be a live 64-bit string is read as plain text.
+        {"null manager", Newer64(0, 7, 7, 1, text), kPlain, "{WH12*}"},
+        {"manager not aligned to 8", Newer64(manager + 4, 7, 7, 1, text), kPlain, "{WH12*}"},
+        {"manager in the system's half", Newer64(0xFFFF800000001230, 7, 7, 1, text), kPlain, "{WH12*}"},
+        {"length beyond the allocation", Newer64(manager, 14, 7, 1, text), kPlain, "{WH12*}"},
+        {"no references", Newer64(manager, 7, 7, 0, text), kPlain, "{WH12*}"},
+        {"the 32-bit newer header", Newer(0x00A41230, 7, 7, 1, text), kPlain, "{WH12*}"},
+        {"the old header", Old(1, 5, 7, text), kPlain, "{WH12*}"},
+    };
+    for (const Case& c : cases) {
+        Read r = ReadBytes(c.bytes, kHostStringHeaders64);
+        EXPECT_EQ(c.header, r.header) << c.what;
+        EXPECT_EQ(c.text, r.text) << c.what;
+    }
 }

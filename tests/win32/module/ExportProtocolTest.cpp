@@ -96,14 +96,35 @@ TEST(ExportProtocolTest, EveryWayOutButOkGivesNull) {
     }
 }
 
+namespace {
+// The header before a host string's characters, as the hosts of this architecture lay it out:
+// 32-bit (old library) references, length, allocation; 64-bit manager, length, allocation,
+// references, padding.
+#if defined(_WIN64)
+struct HostHeader {
+    const void* manager;
+    int nDataLength, nAllocLength;
+    LONG nRefs, padding;
+};
+HostHeader MakeHeader(LONG refs, int length, int alloc) {
+    static const void* const manager = nullptr;
+    return {&manager, length, alloc, refs, 0};
+}
+#else
+struct HostHeader {
+    LONG nRefs;
+    int nDataLength, nAllocLength;
+};
+HostHeader MakeHeader(LONG refs, int length, int alloc) { return {refs, length, alloc}; }
+#endif
+}  // namespace
+
 TEST(ExportProtocolTest, HostStringIsCopiedAndLeftAlone) {
-    // The host's string object: header (references, length, allocation) before the text.
+    // The host's string object: its header before the text.
     struct HostStringData {
-        LONG nRefs;
-        int nDataLength;
-        int nAllocLength;
+        HostHeader header;
         char text[8];
-    } data = {2, 3, 7, "{WH"}, before = data;
+    } data = {MakeHeader(2, 3, 7), "{WH"}, before = data;
     char* pointer = data.text;
     const CString& hostString = *reinterpret_cast<const CString*>(&pointer);
 
@@ -135,12 +156,10 @@ TEST(ExportProtocolTest, HostStringIsReadNoFurtherThanItsHeaderSays) {
     };
     for (const Case& c : cases) {
         struct {
-            LONG before;  // where the newer library's header would hold its manager: none here
-            LONG nRefs;
-            int nDataLength;
-            int nAllocLength;
+            LONG before;  // (32-bit) where the newer library's header would hold its manager: none here
+            HostHeader header;
             char text[15];
-        } data = {0, 1, c.length, c.alloc, {}};
+        } data = {0, MakeHeader(1, c.length, c.alloc), {}};
         memcpy(data.text, c.text, sizeof data.text);
         char* pointer = data.text;
         std::string code = kvtest::RunDialog([&] { return edit(&pointer); }, [](UiDriver&) {});

@@ -115,13 +115,24 @@ TEST(HostStringEdgeTest, NothingBeyondTheReadableMemoryIsRead) {
         EXPECT_EQ("Φ30H7", EditRead(pages.AtStart("Φ30H7", 7)));
     }
     {
-        GuardedPages pages;  // the old header alone before the characters, no NUL after its length
+        GuardedPages pages;  // a header alone before the characters, no NUL after its length
+#if defined(_WIN64)
+        static const void* manager = nullptr;
+        const struct {
+            const void* manager;
+            int length, alloc;
+            LONG refs, padding;
+            char text[16];
+        } string = {&manager, 5, 15, 1, 0, "Φ30H7GARBAGE"};  // the 64-bit hosts' one header
+        EXPECT_EQ("Φ30H", EditRead(pages.AtStart(&string, sizeof string) + 24));
+#else
         const struct {
             LONG refs;
             int length, alloc;
             char text[16];
         } old = {1, 5, 15, "Φ30H7GARBAGE"};
         EXPECT_EQ("Φ30H", EditRead(pages.AtStart(&old, sizeof old) + 12));
+#endif
     }
     {
         GuardedPages pages;  // plain text that runs into the end of the memory without a NUL
