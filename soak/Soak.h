@@ -57,7 +57,7 @@ struct UnloadResidue {
     long long heapBytes;
 };
 #if defined(_WIN64)
-const UnloadResidue kRuntimeResidue = {3, 528};  // x64: three records, with 8-byte pointers
+const UnloadResidue kRuntimeResidue = {0, 0};  // the 64-bit runtime keeps none of them
 #else
 const UnloadResidue kRuntimeResidue = {3, 224};
 #endif
