@@ -2,7 +2,7 @@
 // when that thread is busy as the input arrives (a loaded machine).
 #include <gtest/gtest.h>
 
-#include "TestDialogs.h"
+#include "tests/win32/framework/TestDialogs.h"
 #include "framework/Afx.h"
 #include "tests/win32/host/TestHost.h"
 
