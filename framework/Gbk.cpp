@@ -1,5 +1,9 @@
 #include "Gbk.h"
 
+#include <cstdio>
+#include <map>
+#include <mutex>
+
 std::wstring AfxGbkToWide(const char* text, int length) {
     if (!text) return std::wstring();
     if (length < 0) length = lstrlenA(text);
@@ -44,11 +48,72 @@ struct WideName {
 };
 }  // namespace
 
+namespace {
+// The system's profile service reads an ANSI file in the system's code page.
+// Our files are GBK: on a system of another code page the service reads a
+// UTF-16 copy of the file instead (made again when the file changes, removed
+// when the module unloads).
+class ProfileCopies {
+public:
+    ~ProfileCopies() {
+        for (auto& entry : m_copies) ::DeleteFileW(entry.second.path.c_str());
+    }
+    std::wstring PathToRead(const std::wstring& path) {
+        WIN32_FILE_ATTRIBUTE_DATA info;
+        if (::GetACP() == kGbkCodePage || !::GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &info))
+            return path;
+        std::lock_guard<std::mutex> lock(m_lock);
+        Copy& copy = m_copies[path];
+        if (!copy.path.empty() && ::CompareFileTime(&copy.written, &info.ftLastWriteTime) == 0 &&
+            copy.size == info.nFileSizeLow)
+            return copy.path;
+        if (!Write(path, copy)) return path;
+        copy.written = info.ftLastWriteTime;
+        copy.size = info.nFileSizeLow;
+        return copy.path;
+    }
+
+private:
+    struct Copy {
+        std::wstring path;
+        FILETIME written = {};
+        DWORD size = 0;
+    };
+    static bool Write(const std::wstring& source, Copy& copy) {
+        FILE* in = ::_wfopen(source.c_str(), L"rb");
+        if (!in) return false;
+        std::string bytes;
+        char chunk[4096];
+        for (size_t n; (n = fread(chunk, 1, sizeof chunk, in)) > 0;) bytes.append(chunk, n);
+        fclose(in);
+        std::wstring text = L"\xFEFF" + AfxGbkToWide(bytes.data(), static_cast<int>(bytes.size()));
+        if (copy.path.empty()) {
+            wchar_t dir[MAX_PATH], name[MAX_PATH];
+            DWORD n = ::GetTempPathW(MAX_PATH, dir);
+            if (n == 0 || n >= MAX_PATH || !::GetTempFileNameW(dir, L"Kv", 0, name)) return false;
+            copy.path = name;
+        }
+        FILE* out = ::_wfopen(copy.path.c_str(), L"wb");
+        if (!out) return false;
+        bool written = fwrite(text.data(), sizeof(wchar_t), text.size(), out) == text.size();
+        return fclose(out) == 0 && written;
+    }
+    std::mutex m_lock;
+    std::map<std::wstring, Copy> m_copies;
+};
+
+std::wstring ProfilePath(const char* path) {
+    static ProfileCopies s_copies;
+    return path ? s_copies.PathToRead(AfxGbkToWide(path)) : std::wstring();
+}
+}  // namespace
+
 DWORD AfxGetProfileString(const char* section, const char* key, char* buffer, DWORD size, const char* path) {
     if (!buffer || size == 0) return 0;
-    WideName sectionW(section), keyW(key), pathW(path);
+    WideName sectionW(section), keyW(key);
+    std::wstring pathW = ProfilePath(path);
     std::wstring value(size, L'\0');
-    DWORD n = ::GetPrivateProfileStringW(sectionW.get(), keyW.get(), L"", &value[0], size, pathW.get());
+    DWORD n = ::GetPrivateProfileStringW(sectionW.get(), keyW.get(), L"", &value[0], size, path ? pathW.c_str() : nullptr);
     int written = 0;
     if (n) {
         written = ::WideCharToMultiByte(kGbkCodePage, 0, value.c_str(), static_cast<int>(n), buffer,
@@ -61,9 +126,10 @@ DWORD AfxGetProfileString(const char* section, const char* key, char* buffer, DW
 
 DWORD AfxGetProfileSection(const char* section, char* buffer, DWORD size, const char* path) {
     if (!buffer || size < 2) return 0;
-    WideName sectionW(section), pathW(path);
+    WideName sectionW(section);
+    std::wstring pathW = ProfilePath(path);
     std::wstring text(size, L'\0');
-    DWORD n = ::GetPrivateProfileSectionW(sectionW.get(), &text[0], size, pathW.get());
+    DWORD n = ::GetPrivateProfileSectionW(sectionW.get(), &text[0], size, path ? pathW.c_str() : nullptr);
     buffer[0] = buffer[1] = '\0';
     if (!n) return 0;
     if (n < size - 2) {

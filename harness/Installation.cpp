@@ -8,6 +8,28 @@
 
 namespace kvtest {
 
+// Paths are GBK, as the module's; they reach the system through their UTF-16
+// names, converted with 936 named, so that they are the same on a system of any code page.
+std::wstring WidePath(const std::string& gbk) {
+    int n = ::MultiByteToWideChar(936, 0, gbk.c_str(), -1, nullptr, 0);
+    std::wstring wide(static_cast<size_t>(n > 0 ? n : 1), L'\0');
+    ::MultiByteToWideChar(936, 0, gbk.c_str(), -1, &wide[0], n);
+    wide.resize(wide.size() - 1);
+    return wide;
+}
+
+std::string GbkPath(const wchar_t* wide) {
+    int n = ::WideCharToMultiByte(936, 0, wide, -1, nullptr, 0, nullptr, nullptr);
+    std::string gbk(static_cast<size_t>(n > 0 ? n : 1), '\0');
+    ::WideCharToMultiByte(936, 0, wide, -1, &gbk[0], n, nullptr, nullptr);
+    gbk.resize(gbk.size() - 1);
+    return gbk;
+}
+
+FILE* OpenFile(const std::string& gbkPath, const char* mode) {
+    return ::_wfopen(WidePath(gbkPath).c_str(), WidePath(mode).c_str());
+}
+
 namespace {
 
 const char* const kPointerFiles[] = {"\\ormisk.txt", "\\lunet.txt", "\\qzsetup.ini"};
@@ -26,67 +48,68 @@ std::string CommonFilesDir() {
 }
 
 void RemoveTree(const std::string& dir) {
-    WIN32_FIND_DATAA found;
-    HANDLE h = ::FindFirstFileA((dir + "\\*").c_str(), &found);
+    WIN32_FIND_DATAW found;
+    HANDLE h = ::FindFirstFileW(WidePath(dir + "\\*").c_str(), &found);
     if (h != INVALID_HANDLE_VALUE) {
         do {
-            std::string name = found.cFileName;
+            std::string name = GbkPath(found.cFileName);
             if (name == "." || name == "..") continue;
             std::string path = dir + "\\" + name;
             if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
                 RemoveTree(path);
             else
-                ::DeleteFileA(path.c_str());
-        } while (::FindNextFileA(h, &found));
+                ::DeleteFileW(WidePath(path).c_str());
+        } while (::FindNextFileW(h, &found));
         ::FindClose(h);
     }
-    ::RemoveDirectoryA(dir.c_str());
+    ::RemoveDirectoryW(WidePath(dir).c_str());
 }
 
-bool Exists(const std::string& path) { return ::GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+bool Exists(const std::string& path) { return ::GetFileAttributesW(WidePath(path).c_str()) != INVALID_FILE_ATTRIBUTES; }
 
 void CopyDataFiles(const std::string& dir, const std::vector<const char*>& files) {
-    ::CreateDirectoryA(dir.c_str(), nullptr);
-    ::CreateDirectoryA((dir + "Dat").c_str(), nullptr);
+    ::CreateDirectoryW(WidePath(dir).c_str(), nullptr);
+    ::CreateDirectoryW(WidePath(dir + "Dat").c_str(), nullptr);
     for (const char* file : files)
-        if (!::CopyFileA((DataSetDir() + "Dat\\" + file).c_str(), (dir + "Dat\\" + file).c_str(), FALSE))
+        if (!::CopyFileW(WidePath(DataSetDir() + "Dat\\" + file).c_str(), WidePath(dir + "Dat\\" + file).c_str(),
+                         FALSE))
             Fault((std::string("cannot copy the data file ") + file).c_str());
 }
 
 }  // namespace
 
 std::string DataSetDir() {
-    char path[MAX_PATH];
-    DWORD n = ::GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string dir(path, n);
+    wchar_t path[MAX_PATH] = {};
+    ::GetModuleFileNameW(nullptr, path, MAX_PATH);
+    std::string dir = GbkPath(path);
     return dir.substr(0, dir.find_last_of('\\') + 1);
 }
 
 Installation::Installation() {
-    char path[MAX_PATH];
-    ::GetWindowsDirectoryA(path, MAX_PATH);
-    m_windows = path;
-    ::GetTempPathA(MAX_PATH, path);
-    m_scratch = std::string(path) + "KvInstallation\\";
+    wchar_t path[MAX_PATH] = {};
+    ::GetWindowsDirectoryW(path, MAX_PATH);
+    m_windows = GbkPath(path);
+    ::GetTempPathW(MAX_PATH, path);
+    m_scratch = GbkPath(path) + "KvInstallation\\";
     RemoveTree(m_scratch.substr(0, m_scratch.size() - 1));
-    ::CreateDirectoryA(m_scratch.c_str(), nullptr);
+    ::CreateDirectoryW(WidePath(m_scratch).c_str(), nullptr);
     for (const char* name : kPointerFiles) {
         std::string file = PointerPath(name), kept = file + kSetAside;
         // A file already set aside is the installation's own, left there by
         // a run that ended without putting it back: it stays, the file in
         // its place is that run's.
         if (Exists(kept))
-            ::DeleteFileA(file.c_str());
+            ::DeleteFileW(WidePath(file).c_str());
         else
-            ::MoveFileA(file.c_str(), kept.c_str());
+            ::MoveFileW(WidePath(file).c_str(), WidePath(kept).c_str());
     }
 }
 
 Installation::~Installation() {
     for (const char* name : kPointerFiles) {
         std::string file = PointerPath(name);
-        ::DeleteFileA(file.c_str());
-        ::MoveFileA((file + kSetAside).c_str(), file.c_str());
+        ::DeleteFileW(WidePath(file).c_str());
+        ::MoveFileW(WidePath(file + kSetAside).c_str(), WidePath(file).c_str());
     }
     RemoveTree(m_scratch.substr(0, m_scratch.size() - 1));
     if (!m_commonFiles.empty()) RemoveTree(m_commonFiles);
@@ -95,7 +118,7 @@ Installation::~Installation() {
 void Installation::Point(const char* pointerFile, const std::string& dir) { Write(pointerFile, dir + "\r\n"); }
 
 void Installation::Write(const char* pointerFile, const std::string& content) {
-    FILE* file = fopen(PointerPath(pointerFile).c_str(), "wb");
+    FILE* file = OpenFile(PointerPath(pointerFile), "wb");
     if (!file) {
         Fault((std::string("cannot write the pointer file ") + pointerFile).c_str());
         return;
@@ -104,12 +127,12 @@ void Installation::Write(const char* pointerFile, const std::string& content) {
     fclose(file);
 }
 
-void Installation::Remove(const char* pointerFile) { ::DeleteFileA(PointerPath(pointerFile).c_str()); }
+void Installation::Remove(const char* pointerFile) { ::DeleteFileW(WidePath(PointerPath(pointerFile)).c_str()); }
 
 std::string Installation::MakeDir(const char* name) {
     std::string dir = m_scratch + name;
     RemoveTree(dir);
-    if (!::CreateDirectoryA(dir.c_str(), nullptr)) Fault((std::string("cannot make the directory ") + name).c_str());
+    if (!::CreateDirectoryW(WidePath(dir).c_str(), nullptr)) Fault((std::string("cannot make the directory ") + name).c_str());
     return dir;
 }
 
@@ -124,7 +147,7 @@ std::string Installation::InstallCommonFiles() {
     if (common.empty() || common.back() != '\\') common += "\\";
     m_commonFiles = common + "Tarvello";
     std::string dir = m_commonFiles + "\\Pravik\\";
-    ::CreateDirectoryA(m_commonFiles.c_str(), nullptr);
+    ::CreateDirectoryW(WidePath(m_commonFiles).c_str(), nullptr);
     CopyDataFiles(dir, {"QzTolDim.ini", "Shtable.dat"});
     return dir;
 }

@@ -5,6 +5,7 @@
 // data sets put together on the spot. What cannot be done is reported
 // through the harness's fault handler (Fault.h).
 #pragma once
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,10 @@ namespace kvtest {
 
 // The generated data set lies in Dat\ next to the running program; ends in '\'.
 std::string DataSetDir();
+// Paths in GBK (the module's), through the system's UTF-16 names with 936
+// named, so that a path with Chinese characters is the same on any system code page.
+std::wstring WidePath(const std::string& gbk);
+FILE* OpenFile(const std::string& gbkPath, const char* mode);
 
 class Installation {
 public:

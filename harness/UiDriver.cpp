@@ -529,14 +529,46 @@ POINT UiDriver::ClientToScreenPt(HWND hWnd, int x, int y) {
     return p;
 }
 
+namespace {
+std::string Gbk(const wchar_t* text, int length) {
+    if (length <= 0) return std::string();
+    std::string gbk(static_cast<size_t>(2 * length), '\0');
+    int n = ::WideCharToMultiByte(936, 0, text, length, &gbk[0], 2 * length, nullptr, nullptr);
+    gbk.resize(n > 0 ? static_cast<size_t>(n) : 0);
+    return gbk;
+}
+}  // namespace
+
 std::string UiDriver::Text(HWND hWnd) {
-    // Through the UTF-16 text, converted with 936 named: the same on a system of any code page.
     wchar_t buf[1024] = {};
     DWORD_PTR got = 0;
     ::SendMessageTimeoutW(hWnd, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(buf), SMTO_NORMAL, 5000, &got);
-    char gbk[2048] = {};
-    ::WideCharToMultiByte(936, 0, buf, -1, gbk, sizeof gbk, nullptr, nullptr);
-    return std::string(gbk);
+    return Gbk(buf, lstrlenW(buf));
+}
+
+std::string UiDriver::ItemText(HWND listOrCombo, int index) {
+    char cls[16] = {};
+    ::GetClassNameA(listOrCombo, cls, sizeof cls);
+    bool combo = lstrcmpiA(cls, "ComboBox") == 0;
+    LRESULT length = ::SendMessageW(listOrCombo, combo ? CB_GETLBTEXTLEN : LB_GETTEXTLEN, index, 0);
+    if (length < 0) return std::string();
+    std::wstring text(static_cast<size_t>(length) + 1, L'\0');
+    LRESULT got = ::SendMessageW(listOrCombo, combo ? CB_GETLBTEXT : LB_GETTEXT, index,
+                                 reinterpret_cast<LPARAM>(&text[0]));
+    return Gbk(text.c_str(), got > 0 ? static_cast<int>(got) : 0);
+}
+
+void UiDriver::SetText(HWND hWnd, const char* gbk) {
+    int n = ::MultiByteToWideChar(936, 0, gbk, -1, nullptr, 0);
+    std::wstring w(static_cast<size_t>(n > 0 ? n : 1), L'\0');
+    ::MultiByteToWideChar(936, 0, gbk, -1, &w[0], n);
+    ::SetWindowTextW(hWnd, w.c_str());
+}
+
+std::string UiDriver::ResourceString(HMODULE module, UINT id) {
+    const wchar_t* text = nullptr;
+    int n = ::LoadStringW(module, id, reinterpret_cast<LPWSTR>(&text), 0);
+    return text ? Gbk(text, n) : std::string();
 }
 
 namespace {

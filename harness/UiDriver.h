@@ -81,7 +81,14 @@ public:
     static bool HasChildText(HWND hWnd, const std::string& text);
     static POINT ClientToScreenPt(HWND hWnd, int x, int y);
     static HWND Item(HWND dialog, int id) { return ::GetDlgItem(dialog, id); }
-    static std::string Text(HWND hWnd);  // GBK
+    // Texts in GBK, read through the UTF-16 calls and converted with 936 named,
+    // so that they read the same on a system of any code page.
+    static std::string Text(HWND hWnd);
+    // Item `index` of a combo box or a list box.
+    static std::string ItemText(HWND listOrCombo, int index);
+    static void SetText(HWND hWnd, const char* gbk);
+    // String resource `id` of a module.
+    static std::string ResourceString(HMODULE module, UINT id);
     static Picture Capture(HWND hWnd);   // client area
     // What the client area shows on the screen now (nothing is drawn for it).
     static Picture CaptureScreen(HWND hWnd);

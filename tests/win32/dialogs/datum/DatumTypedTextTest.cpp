@@ -1,6 +1,8 @@
 // Chinese text typed into the datum dialog's fields reaches the code as GBK.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <cwchar>
 #include <string>
 
 #include "dialogs/datum/DatumIds.h"
@@ -32,4 +34,41 @@ TEST(DatumTypedTextTest, UnicodeInputArrivesAsGbkInTheCode) {
         });
         EXPECT_EQ(c.code, code) << c.field;
     }
+}
+
+namespace {
+void PutOnClipboard(HWND owner, const wchar_t* text) {
+    size_t bytes = (wcslen(text) + 1) * sizeof(wchar_t);
+    HGLOBAL block = ::GlobalAlloc(GMEM_MOVEABLE, bytes);
+    memcpy(::GlobalLock(block), text, bytes);
+    ::GlobalUnlock(block);
+    ASSERT_TRUE(::OpenClipboard(owner));
+    ::EmptyClipboard();
+    ::SetClipboardData(CF_UNICODETEXT, block);
+    ::CloseClipboard();
+}
+}  // namespace
+
+// A character GBK cannot hold (here Hangul, and a character beyond the BMP)
+// is refused where it is typed; a paste that holds one is refused whole, one
+// that GBK holds goes in.
+TEST(DatumTypedTextTest, CharactersOutsideGbkAreRefusedWhereTheyComeIn) {
+    std::string code = kvtest::RunDialog(kvtest::ExportAs<char* (*)()>("CallBenchMarkDlg"), [&](UiDriver& ui) {
+        HWND dlg = ui.WaitForDialog("基准标注");
+        ASSERT_TRUE(dlg);
+        HWND letter = UiDriver::Item(dlg, IDC_BENCHMARK_LETTER);
+        kvtest::RetypeUnicode(ui, letter, L"A\xAC00\xD83D\xDE00配");
+        PutOnClipboard(dlg, L"B\xAC00");
+        auto paste = [&ui] {
+            ui.KeyDown(VK_CONTROL);
+            ui.Key('V');
+            ui.KeyUp(VK_CONTROL);
+        };
+        ui.Key(VK_END);
+        paste();
+        PutOnClipboard(dlg, L"Φ");
+        paste();
+        ui.Click(UiDriver::Item(dlg, IDOK));
+    });
+    EXPECT_EQ("{B0*A配Φ*}", code);
 }

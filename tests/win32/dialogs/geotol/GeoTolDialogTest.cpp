@@ -157,11 +157,7 @@ TEST_F(GeoTolTest, TemplatesAsDesigned) {
         explainStyle = static_cast<DWORD>(::GetWindowLongA(combo, GWL_STYLE));
         explainVisible = ::IsWindowVisible(combo) != FALSE;
         int count = static_cast<int>(::SendMessageA(combo, CB_GETCOUNT, 0, 0));
-        for (int i = 0; i < count; ++i) {
-            char text[8] = {};
-            ::SendMessageA(combo, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(text));
-            explain.push_back(text);
-        }
+        for (int i = 0; i < count; ++i) explain.push_back(UiDriver::ItemText(combo, i));
         for (HWND c = ::GetWindow(dlg, GW_CHILD); c; c = ::GetWindow(c, GW_HWNDNEXT))
             if (::GetDlgCtrlID(c) == 0xFFFF && ::IsWindowVisible(c)) shownStatics.push_back(UiDriver::Text(c));
 
@@ -232,9 +228,7 @@ TEST(GeoTolPicturesTest, SymbolPicturesAreTealWithBlueStrokesAndCarryTheirNames)
             }
         EXPECT_EQ(0, other) << p.id;
         EXPECT_EQ(p.id == 6801, blue == 0) << p.id << ": " << blue << " blue pixels";
-        char tip[256] = {};
-        ::LoadStringA(module, p.id, tip, sizeof tip);
-        EXPECT_EQ(kvtest::Utf8(p.tip), kvtest::Utf8(tip)) << p.id;
+        EXPECT_EQ(kvtest::Utf8(p.tip), kvtest::Utf8(UiDriver::ResourceString(module, p.id))) << p.id;
     }
 }
 

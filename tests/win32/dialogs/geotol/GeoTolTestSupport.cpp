@@ -10,7 +10,7 @@ namespace geotest {
 namespace {
 
 void WriteFile(const std::string& path, const std::string& content) {
-    FILE* file = fopen(path.c_str(), "wb");
+    FILE* file = kvtest::OpenFile(path, "wb");
     ASSERT_TRUE(file) << path;
     fwrite(content.data(), 1, content.size(), file);
     fclose(file);
@@ -23,7 +23,7 @@ char* CallLunet() { return kvtest::ExportAs<DialogExport>(static_cast<WORD>(10))
 
 void GeoTolTest::SetUp() {
     m_lunetDir = m_install.MakeDir("KvGeoTol乗");  // ends in the trail byte 0x5C
-    ::CreateDirectoryA((m_lunetDir + "\\Dat").c_str(), nullptr);
+    ::CreateDirectoryW(kvtest::WidePath(m_lunetDir + "\\Dat").c_str(), nullptr);
     std::string exeDir = kvtest::DataSetDir();
     m_install.Point("\\ormisk.txt", exeDir.substr(0, exeDir.size() - 1));
     m_install.Point("\\lunet.txt", m_lunetDir);
@@ -67,12 +67,7 @@ std::vector<std::string> Rows(HWND picker) {
     HWND list = ::GetDlgItem(picker, IDC_VALUE_ROWS);
     std::vector<std::string> rows;
     int count = static_cast<int>(::SendMessageA(list, LB_GETCOUNT, 0, 0));
-    for (int i = 0; i < count; ++i) {
-        char text[128] = {};
-        if (::SendMessageA(list, LB_GETTEXTLEN, i, 0) < static_cast<LRESULT>(sizeof text))
-            ::SendMessageA(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(text));
-        rows.push_back(text);
-    }
+    for (int i = 0; i < count; ++i) rows.push_back(UiDriver::ItemText(list, i));
     return rows;
 }
 
@@ -80,11 +75,7 @@ std::vector<std::string> Grades(HWND picker) {
     HWND combo = ::GetDlgItem(picker, IDC_VALUE_GRADE);
     std::vector<std::string> grades;
     int count = static_cast<int>(::SendMessageA(combo, CB_GETCOUNT, 0, 0));
-    for (int i = 0; i < count; ++i) {
-        char text[16] = {};
-        ::SendMessageA(combo, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(text));
-        grades.push_back(text);
-    }
+    for (int i = 0; i < count; ++i) grades.push_back(UiDriver::ItemText(combo, i));
     return grades;
 }
 

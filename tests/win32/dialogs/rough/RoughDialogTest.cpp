@@ -17,11 +17,7 @@ namespace {
 std::vector<std::string> Items(HWND combo) {
     std::vector<std::string> items;
     int count = static_cast<int>(::SendMessageA(combo, CB_GETCOUNT, 0, 0));
-    for (int i = 0; i < count; ++i) {
-        char text[64] = {};
-        ::SendMessageA(combo, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text));
-        items.push_back(text);
-    }
+    for (int i = 0; i < count; ++i) items.push_back(UiDriver::ItemText(combo, i));
     return items;
 }
 
@@ -298,8 +294,6 @@ TEST(RoughDialogTest, PicturesAndTipsInTheModule) {
             }
         EXPECT_GT(blue, 10) << id;
         EXPECT_EQ(0, other) << id;
-        char tip[256] = {};
-        ::LoadStringA(module, id, tip, sizeof tip);
-        EXPECT_EQ(kvtest::Utf8(tips[id - 6701]), kvtest::Utf8(tip)) << id;
+        EXPECT_EQ(kvtest::Utf8(tips[id - 6701]), kvtest::Utf8(UiDriver::ResourceString(module, id))) << id;
     }
 }

@@ -148,10 +148,12 @@ TEST(RoughPreviewTest, ScreenFollowsTypingAndPicks) {
     ASSERT_GT(initial.right, 0);
     EXPECT_LT(typed.left, initial.left) << "12.5 is wider than 3.2";
     EXPECT_LT(prefixed.left, typed.left) << "Rz12.5 is wider than 12.5";
-    EXPECT_EQ(initial.right, typed.right);
-    EXPECT_EQ(initial.right, prefixed.right);
+    // Right-aligned: the last ink columns agree to a pixel (the letters' side
+    // bearings differ between the faces systems of other code pages pick).
+    EXPECT_NEAR(initial.right, typed.right, 1);
+    EXPECT_NEAR(initial.right, prefixed.right, 1);
     EXPECT_GT(none.left, prefixed.left) << "only the prefix Rz is left";
-    EXPECT_EQ(initial.right, none.right);
+    EXPECT_NEAR(initial.right, none.right, 1);
     ASSERT_GT(afterPick.width, 0);
     EXPECT_EQ(::GetSysColor(COLOR_BTNFACE), afterPick.At(a.x0, a.y0 - 15)) << "the bar is gone";
 }

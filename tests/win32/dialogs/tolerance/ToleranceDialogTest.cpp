@@ -106,11 +106,7 @@ TEST_F(ToleranceDialogTest, OpensOnItsTemplateWithEmptyFieldsAndStyleZeroFramed)
         EXPECT_FALSE(child) << "more controls than the template has";
         HWND combo = UiDriver::Item(dlg, IDC_TOLERANCE_TYPE);
         comboStyle = static_cast<DWORD>(::GetWindowLongA(combo, GWL_STYLE));
-        for (int n = 0; n < ::SendMessageA(combo, CB_GETCOUNT, 0, 0); ++n) {
-            char text[32] = {};
-            ::SendMessageA(combo, CB_GETLBTEXT, static_cast<WPARAM>(n), reinterpret_cast<LPARAM>(text));
-            types.push_back(text);
-        }
+        for (int n = 0; n < ::SendMessageA(combo, CB_GETCOUNT, 0, 0); ++n) types.push_back(UiDriver::ItemText(combo, n));
         prefixLimit = ::SendMessageA(UiDriver::Item(dlg, IDC_TOLERANCE_PREFIX), EM_GETLIMITTEXT, 0, 0);
         suffixLimit = ::SendMessageA(UiDriver::Item(dlg, IDC_TOLERANCE_SUFFIX), EM_GETLIMITTEXT, 0, 0);
         for (int style = 0; style < 5; ++style) {

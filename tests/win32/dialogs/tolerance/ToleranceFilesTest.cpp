@@ -4,6 +4,7 @@
 
 #include "ToleranceTestSupport.h"
 #include "dialogs/tolerance/ToleranceLayout.h"
+#include "framework/Gbk.h"
 
 using namespace toltest;
 
@@ -176,13 +177,14 @@ TEST(ToleranceFilesTest, TablePathLongerThanItsBufferIsRefusedNotCut) {
 
 namespace {
 
-// The dialog's key read through the service, counting how often it is asked.
+// The dialog's key read through the service (as the module reads it: by its
+// UTF-16 name, in GBK on a system of any code page), counting how often it is asked.
 struct KeyRead final : tolerance::LayoutSource {
     std::string path;
     int asked = 0;
     tolerance::ProfileLayoutSource read{[this](const char* section, const char* key, char* buffer, DWORD size) -> DWORD {
         ++asked;
-        return ::GetPrivateProfileStringA(section, key, "", buffer, size, path.c_str());
+        return AfxGetProfileString(section, key, buffer, size, path.c_str());
     }};
     CString Value(const char* section, const char* key) override { return read.Value(section, key); }
 };
@@ -212,7 +214,7 @@ TEST(ToleranceFilesTest, WholeSectionReadsAsKeyByKey) {
         for (int type = 1; type <= 8; ++type) {
             std::string section = "Type" + std::to_string(type);
             std::vector<char> whole(32768);
-            whole.resize(::GetPrivateProfileSectionA(section.c_str(), whole.data(), 32768, path.c_str()));
+            whole.resize(AfxGetProfileSection(section.c_str(), whole.data(), 32768, path.c_str()));
             KeyRead reference, fallback;
             reference.path = fallback.path = path;
             tolerance::SectionLayoutSource source(section.c_str(), whole.data(), static_cast<int>(whole.size()),
