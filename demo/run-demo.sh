@@ -3,20 +3,34 @@
 # runs, the installation's pointer files name its own directory).
 # With a display: interactive. Without one (or with --tour DIR): a scripted
 # tour under a virtual display that saves a PNG screenshot of each dialog.
-# A first argument --wide runs everything through the UTF-16 exports.
+# First arguments: --wide runs everything through the UTF-16 exports;
+# --codepage 1252 (or 932, 936) runs it on a system of that code page, in a
+# Wine prefix of its own (as KELVORA_LOCALE=en_US.UTF-8 does, see
+# scripts/wine-prefix.sh).
 set -e
 wide=
-if [ "$1" = "--wide" ]; then
-  wide=--wide
-  shift
-fi
+while :; do
+  case "$1" in
+    --wide) wide=--wide; shift ;;
+    --codepage)
+      case "$2" in
+        936) KELVORA_LOCALE=zh_CN.UTF-8 ;;
+        1252) KELVORA_LOCALE=en_US.UTF-8 ;;
+        932) KELVORA_LOCALE=ja_JP.UTF-8 ;;
+        *) echo "run-demo.sh: code page 936, 1252 or 932" >&2; exit 2 ;;
+      esac
+      export KELVORA_LOCALE
+      shift 2 ;;
+    *) break ;;
+  esac
+done
 build=$(cd "$(dirname "$0")/../build/win32" && pwd)
 scripts=$(cd "$(dirname "$0")/../scripts" && pwd)
 in_prefix=$scripts/wine-prefix.sh
 "$in_prefix"
-# Start afresh so that Wine takes the display of the run below.
-wineserver -k 2>/dev/null || true
-wineserver -w
+# Start afresh so that Wine takes the display of the run below (the prefix's own wineserver).
+"$in_prefix" wineserver -k 2>/dev/null || true
+"$in_prefix" wineserver -w
 cd "$build"
 if [ "$1" = "--tour" ] || [ -z "$DISPLAY" ]; then
   shots=${2:-$build/demo-shots}

@@ -102,9 +102,11 @@ private:
     std::map<std::wstring, Copy> m_copies;
 };
 
+// At namespace scope: a function-local static would take the runtime's guard.
+ProfileCopies g_profileCopies;
+
 std::wstring ProfilePath(const char* path) {
-    static ProfileCopies s_copies;
-    return path ? s_copies.PathToRead(AfxGbkToWide(path)) : std::wstring();
+    return path ? g_profileCopies.PathToRead(AfxGbkToWide(path)) : std::wstring();
 }
 }  // namespace
 
