@@ -8,8 +8,10 @@
 
 #include "dialogs/datum/DatumCode.h"
 #include "dialogs/datum/DatumIds.h"
+#include "dialogs/datum/DatumSymbols.h"
 #include "dialogs/geotol/GeoTolCode.h"
 #include "dialogs/geotol/GeoTolIds.h"
+#include "dialogs/geotol/GeoTolSymbols.h"
 #include "dialogs/rough/RoughCode.h"
 #include "dialogs/rough/RoughIds.h"
 #include "dialogs/tolerance/ToleranceCode.h"
@@ -479,31 +481,29 @@ TEST(EditCodeWithValuesTest, SymbolButtonsShowTheCodesPictures) {
         const char* code;
         const char* caption;
         const char* plainExport;
-        int buttonId;
-        unsigned picture;  // the palette cell to pick in the plain dialog
+        const kelvora::SymbolSet& button;
+        int index;  // the palette cell to pick in the plain dialog
     } cases[] = {
-        {"{B3*B*S%%c10}", "基准标注", "CallBenchMarkDlg", IDC_BENCHMARK_TYPE, IDB_DATUM_FIRST + 5},
-        {"{SL4*#**0.02***#*A**}", "形位公差", "CallShapePositionDlg", IDC_SHAPE_SYMBOL, IDB_SHAPE_PERPENDICULARITY},
-        {"{WH39*}", "焊接符号", "CallWeldingDlg", IDC_WELDING_SYMBOL, IDB_WELDING_FIRST_RUN + 37},
+        {"{B3*B*S%%c10}", "基准标注", "CallBenchMarkDlg", datum::TypeButton(), 5},
+        {"{SL4*#**0.02***#*A**}", "形位公差", "CallShapePositionDlg", geotol::CharacteristicButton(),
+         geotol::kPerpendicularity},
+        {"{WH39*}", "焊接符号", "CallWeldingDlg", welding::SymbolButton(), 38},
     };
     for (const Case& c : cases) {
         std::vector<COLORREF> reEdited, picked;
         EditWithValues(c.code, [&](UiDriver& ui) {
             HWND dlg = ui.WaitForDialog(c.caption);
             ASSERT_TRUE(dlg) << c.code;
-            reEdited = ButtonPicture(UiDriver::Item(dlg, c.buttonId));
+            reEdited = ButtonPicture(UiDriver::Item(dlg, c.button.buttonId));
             ui.Click(UiDriver::Item(dlg, IDCANCEL));
         });
         typedef char* (*DialogExport)();
         kvtest::RunDialog(kvtest::ExportAs<DialogExport>(c.plainExport), [&](UiDriver& ui) {
             HWND dlg = ui.WaitForDialog(c.caption);
             ASSERT_TRUE(dlg) << c.code;
-            HWND button = UiDriver::Item(dlg, c.buttonId);
+            HWND button = UiDriver::Item(dlg, c.button.buttonId);
             std::vector<COLORREF> before = ButtonPicture(button);
-            HWND palette = kvtest::OpenPalette(ui, button);
-            ASSERT_TRUE(palette) << c.code;
-            ui.Click(::GetDlgItem(palette, static_cast<int>(c.picture)));
-            EXPECT_TRUE(ui.WaitGone(palette, 2000));
+            ASSERT_TRUE(kvtest::PickSymbol(ui, dlg, c.button, c.index)) << c.code;
             ui.MoveTo(UiDriver::Center(UiDriver::Item(dlg, IDCANCEL)));
             picked = ButtonPicture(button);
             EXPECT_NE(before, picked) << c.code << ": the pick changes the picture";
