@@ -5,7 +5,8 @@
 #   kv_pictures(<set> [SOURCE <folder>] [TEST])
 #
 # draws <folder>/*.pic (default: the calling folder's pictures/) into
-# ${CMAKE_BINARY_DIR}/pictures/<set>/NUMBER.bmp and writes
+# ${CMAKE_BINARY_DIR}/pictures/<set>/NUMBER.bmp, and at the other display
+# scales into <set>/<percent>/NUMBER.bmp (resource names S<percent>_NUMBER), and writes
 # ${CMAKE_BINARY_DIR}/pictures/<set>.rc, which a resource script includes with
 #   #include "pictures/<set>.rc"
 # The pictures are built before the DLL (Kelvora; not with TEST, for a set
@@ -16,6 +17,8 @@
 # The generator is a host tool: in the cross build it runs on the build
 # machine's Python.
 find_package(Python3 COMPONENTS Interpreter REQUIRED)
+# The display scales beside 100 % that every set is drawn at (the tool's SCALES).
+set_property(GLOBAL PROPERTY KV_PICTURE_SCALES 125 150 175 200)
 # Kept globally: the functions below run in the folders that call them.
 set_property(GLOBAL PROPERTY KV_PICTURE_COMMAND ${Python3_EXECUTABLE} -B
              ${CMAKE_SOURCE_DIR}/tools/pictures/draw_pictures.py)
@@ -34,12 +37,16 @@ function(kv_pictures set)
   set(out ${CMAKE_BINARY_DIR}/pictures/${set})
   set(rc ${CMAKE_BINARY_DIR}/pictures/${set}.rc)
   get_property(command GLOBAL PROPERTY KV_PICTURE_COMMAND)
+  get_property(scales GLOBAL PROPERTY KV_PICTURE_SCALES)
   list(GET command -1 tool)
   set(outputs ${rc})
   foreach(src ${sources})
     get_filename_component(name ${src} NAME_WE)
     if(NOT name MATCHES "^_")  # parts draw no bitmap of their own
       list(APPEND outputs ${out}/${name}.bmp)
+      foreach(scale ${scales})
+        list(APPEND outputs ${out}/${scale}/${name}.bmp)
+      endforeach()
     endif()
   endforeach()
   add_custom_command(

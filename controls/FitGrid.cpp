@@ -12,6 +12,7 @@ BEGIN_MESSAGE_MAP(CFitGrid, CStatic)
     ON_WM_MOUSEMOVE()
     ON_WM_LBUTTONUP()
     ON_WM_CAPTURECHANGED()
+    ON_MESSAGE(WM_DPICHANGED_AFTERPARENT, OnDpiChangedAfterParent)
 END_MESSAGE_MAP()
 
 CFitGrid::CFitGrid() : m_strSeparator("/") {
@@ -88,14 +89,37 @@ CString CFitGrid::GetCellText(int nRow, int nCol) const {
     return m_cells.Contains(nRow, nCol) ? m_cells.Text(nRow, nCol) : CString();
 }
 
+// ---------------------------------------------------------------- dpi
+
+void CFitGrid::PreSubclassWindow() {
+    m_nDpi = AfxGetWindowDpi(m_hWnd);
+    CStatic::PreSubclassWindow();
+}
+
+LRESULT CFitGrid::OnDpiChangedAfterParent(WPARAM, LPARAM) {
+    UINT dpi = AfxGetWindowDpi(m_hWnd);
+    if (dpi != m_nDpi) {
+        m_nDpi = dpi;
+        m_bLayoutDirty = TRUE;  // other cell sizes: other bars and ranges
+        Invalidate(TRUE);
+    }
+    return Default();
+}
+
+LOGFONTA CFitGrid::CellFont() const {
+    LOGFONTA lf = m_logFont;
+    lf.lfHeight = kelvora::ScaleToDpi(m_logFont.lfHeight, m_nDpi);
+    return lf;
+}
+
 // ---------------------------------------------------------------- layout
 
 FitGridGeometry CFitGrid::Geometry() const {
     FitGridGeometry g;
     g.rows = m_cells.Rows();
     g.cols = m_cells.Cols();
-    g.cellWidth = m_nCellWidth;
-    g.cellHeight = m_nCellHeight;
+    g.cellWidth = kelvora::ScaleToDpi(m_nCellWidth, m_nDpi);
+    g.cellHeight = kelvora::ScaleToDpi(m_nCellHeight, m_nDpi);
     return g;
 }
 

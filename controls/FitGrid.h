@@ -68,10 +68,14 @@ protected:
     void OnMouseMove(UINT nFlags, CPoint point);
     void OnLButtonUp(UINT nFlags, CPoint point);
     void OnCaptureChanged(CWnd* pWnd);
+    // Cells, font and layout follow the dpi of the window (96-dpi sizes are given).
+    void PreSubclassWindow() override;
+    LRESULT OnDpiChangedAfterParent(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:
-    kelvora::FitGridGeometry Geometry() const;
+    kelvora::FitGridGeometry Geometry() const;  // cell sizes at the window's dpi
+    LOGFONTA CellFont() const;                  // m_logFont at the window's dpi
     kelvora::FitBarMetrics BarMetrics() const;
     // The last layout with the client size of now.
     kelvora::FitLayout CurrentLayout() const;
@@ -87,8 +91,9 @@ private:
     int m_nDragBar = kelvora::kFitDragNone;
     int m_nVPage = 3;
     int m_nHPage = 3;
-    int m_nCellWidth = 1;
+    int m_nCellWidth = 1;   // at 96 dpi
     int m_nCellHeight = 1;
+    UINT m_nDpi = kelvora::kBaseDpi;
     BOOL m_bLayoutDirty = TRUE;
     CString m_strSeparator;
     int m_nDragX = 0;  // mouse point standing for the thumb's position during a drag

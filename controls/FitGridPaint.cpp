@@ -72,7 +72,8 @@ void CFitGrid::PaintGrid(CDC& dc, const RECT& rcPaint) {
     }
 
     CFont font;
-    font.CreateFontIndirect(&m_logFont);
+    LOGFONTA cellFont = CellFont();
+    font.CreateFontIndirect(&cellFont);
     HGDIOBJ oldFont = dc.SelectObject(&font);
     dc.SetBkMode(OPAQUE);
     dc.SetBkColor(m_crBack);
@@ -146,14 +147,14 @@ void CFitGrid::DrawCellText(CDC& dc, const CString& strText, int cx, int cy) {
     if (!text.fraction) {
         // Bottom at half the font height below the centre: centred for the cell font.
         dc.SetTextAlign(TA_BOTTOM | TA_CENTER);
-        dc.TextOut(cx, cy + m_logFont.lfHeight / 2, text.upper);
+        dc.TextOut(cx, cy + CellFont().lfHeight / 2, text.upper);
         return;
     }
     dc.SetTextAlign(TA_BOTTOM | TA_CENTER);
     dc.TextOut(cx, cy, text.upper);
     dc.SetTextAlign(TA_TOP | TA_CENTER);
     dc.TextOut(cx, cy, text.lower);
-    int half = m_nCellWidth / 3;
+    int half = Geometry().cellWidth / 3;
     dc.MoveTo(cx - half, cy);
     dc.LineTo(cx + half, cy);
 }

@@ -10,11 +10,20 @@ BEGIN_MESSAGE_MAP(CSymbolButton, CButton)
     ON_CONTROL_REFLECT_EX(BN_CLICKED, OnClicked)
     // An owner-drawn button reports the second click of a quick pair only so.
     ON_CONTROL_REFLECT_EX(BN_DOUBLECLICKED, OnClicked)
+    ON_MESSAGE(WM_DPICHANGED_AFTERPARENT, OnDpiChangedAfterParent)
 END_MESSAGE_MAP()
 
 namespace {
 SymbolRect ToSymbolRect(const RECT& r) { return SymbolRect{r.left, r.top, r.right, r.bottom}; }
 CRect ToRect(const SymbolRect& r) { return CRect(r.left, r.top, r.right, r.bottom); }
+
+// A frame of `width` lines inside `rect`.
+void FrameLines(CDC& dc, CRect rect, CBrush& brush, int width) {
+    for (int i = 0; i < width && rect.right > rect.left && rect.bottom > rect.top; ++i) {
+        dc.FrameRect(&rect, &brush);
+        ::InflateRect(&rect, -1, -1);
+    }
+}
 }  // namespace
 
 CSymbolButton::~CSymbolButton() {
@@ -39,11 +48,6 @@ void CSymbolButton::PostNcDestroy() {
     // readable (the choice) until a next window adds its own.
     DestroyPalette();
     CButton::PostNcDestroy();
-}
-
-HBITMAP CSymbolButton::LoadSymbolBitmap(UINT nBitmapID) {
-    return static_cast<HBITMAP>(::LoadImageA(AfxGetResourceHandle(), MAKEINTRESOURCEA(LOWORD(nBitmapID)),
-                                             IMAGE_BITMAP, 0, 0, LR_LOADMAP3DCOLORS | LR_LOADTRANSPARENT));
 }
 
 void CSymbolButton::PreSubclassWindow() {
@@ -71,7 +75,7 @@ void CSymbolButton::AddSymbol(UINT nBitmapID) {
     kelvora::SymbolGrid grid = kelvora::ComputeSymbolGrid(index + 1, m_arrangement);
     kelvora::SymbolPoint at = kelvora::CellPosition(index, grid.columns, CellSpacing());
     CRect cell(at.x, at.y, at.x + m_nCellWidth, at.y + m_nCellHeight);
-    m_pPalette->CreateCell(item->btnCell, nBitmapID, cell);
+    m_pPalette->CreateCell(item->btnCell, nBitmapID, cell, m_nDpi);
     lstrcpynA(item->szTip, AfxLoadString(nBitmapID), sizeof item->szTip);
 }
 
@@ -86,12 +90,36 @@ int CSymbolButton::GetCurSel() const {
 }
 
 void CSymbolButton::Fill(const kelvora::SymbolSet& set) {
-    m_nCellWidth = set.cellWidth;
-    m_nCellHeight = set.cellHeight;
+    m_nDpi = AfxGetWindowDpi(m_hWnd);
+    m_nBaseCellWidth = set.cellWidth;
+    m_nBaseCellHeight = set.cellHeight;
+    ScaleSizes();
     m_arrangement = set.arrangement;
     m_bFlat = set.flat;
     m_bDropMarker = set.dropMarker;
     for (unsigned id : set.symbols) AddSymbol(id);
+}
+
+void CSymbolButton::ScaleSizes() {
+    m_nCellWidth = Scaled(m_nBaseCellWidth);
+    m_nCellHeight = Scaled(m_nBaseCellHeight);
+    m_nGapX = m_nGapY = Scaled(1);
+    m_nMarkerWidth = Scaled(15);
+    m_nMarkerHalf = Scaled(3);
+}
+
+LRESULT CSymbolButton::OnDpiChangedAfterParent(WPARAM, LPARAM) {
+    UINT dpi = AfxGetWindowDpi(m_hWnd);
+    if (dpi != m_nDpi) {
+        m_nDpi = dpi;
+        ScaleSizes();
+        if (m_pPalette) {
+            m_pPalette->ShowWindow(SW_HIDE);
+            m_pPalette->Rescale(m_nDpi, m_nCellWidth, m_nCellHeight);
+        }
+        Invalidate(TRUE);
+    }
+    return Default();
 }
 
 int CSymbolButton::FindItemByWindow(HWND hWnd) const {
@@ -133,9 +161,10 @@ void CSymbolButton::DrawItem(LPDRAWITEMSTRUCT lpDIS) {
     }
 
     CBrush black(RGB(0, 0, 0));
+    int line = Scaled(1);  // the black lines' width
     if (m_bFlat) {
-        dc.FrameRect(&picture, &black);
-        dc.FrameRect(&item, &black);
+        FrameLines(dc, picture, black, line);
+        FrameLines(dc, item, black, line);
     } else {
         dc.DrawEdge(&picture, EDGE_RAISED, BF_RIGHT);
         dc.DrawEdge(&strip, EDGE_RAISED, BF_LEFT);
@@ -145,7 +174,7 @@ void CSymbolButton::DrawItem(LPDRAWITEMSTRUCT lpDIS) {
         CRect marker = ToRect(face.marker);
         dc.FillRect(&marker, &black);
     }
-    if (lpDIS->itemState & ODS_FOCUS) dc.FrameRect(&item, &black);
+    if (lpDIS->itemState & ODS_FOCUS) FrameLines(dc, item, black, line);
     dc.Detach();
 }
 

@@ -29,9 +29,8 @@ public:
     LPCSTR GetItemTip(UINT nID) const;
     int GetSymbolCount() const { return m_items.GetSize(); }
 
-    // A symbol's picture as the module shows it: the top-left colour and the
-    // standard greys mapped to the system's three-dimensional colours.
-    static HBITMAP LoadSymbolBitmap(UINT nBitmapID);
+    // The dpi its sizes and pictures are for (the window's when it was filled).
+    UINT GetDpi() const { return m_nDpi; }
 
 protected:
     void PreSubclassWindow() override;
@@ -39,6 +38,8 @@ protected:
     void PostNcDestroy() override;
     // A click opens or closes the palette; the parent gets the click too.
     BOOL OnClicked();
+    // The dialog moved to another dpi: sizes and pictures for it.
+    LRESULT OnDpiChangedAfterParent(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -55,6 +56,9 @@ private:
     void OpenPalette();
     void DestroyPalette();
     void RemoveSymbols();
+    // Cell size, gaps and marker for m_nDpi from the set's 96-dpi sizes.
+    void ScaleSizes();
+    int Scaled(int pixels) const { return kelvora::ScaleToDpi(pixels, m_nDpi); }
     kelvora::SymbolCellSpacing CellSpacing() const { return {m_nCellWidth, m_nCellHeight, m_nGapX, m_nGapY}; }
 
     BOOL m_bFlat = FALSE;
@@ -67,6 +71,9 @@ private:
     int m_nCurSel = -1;
     int m_nCellWidth = 30;
     int m_nCellHeight = 30;
+    int m_nBaseCellWidth = 30;   // the set's cell size, at 96 dpi
+    int m_nBaseCellHeight = 30;
+    UINT m_nDpi = kelvora::kBaseDpi;
     CSymbolPalette* m_pPalette = nullptr;
     CPtrArray m_items;  // SYMBOLITEM*, owned; index = selection index
 };

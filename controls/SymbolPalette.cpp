@@ -27,12 +27,12 @@ CSymbolPalette::~CSymbolPalette() {
     FreeBitmaps();  // none left when the handlers ran
 }
 
-BOOL CSymbolPalette::CreateCell(CButton& cell, UINT nID, const RECT& rect) {
+BOOL CSymbolPalette::CreateCell(CButton& cell, UINT nID, const RECT& rect, UINT dpi) {
     // One load per symbol: the cell keeps the picture for its lifetime and
     // the button's face draws the same one. Room for it first, so that a
     // picture once loaded always has its owner.
     m_bitmaps.reserve(m_bitmaps.size() + 1);
-    HBITMAP bitmap = m_hWnd ? CSymbolButton::LoadSymbolBitmap(nID) : nullptr;
+    HBITMAP bitmap = m_hWnd ? AfxLoadPicture(nID, dpi) : nullptr;
     m_bitmaps.push_back(bitmap);
     // Bound without subclassing: the palette sees the cells' mouse messages
     // before they are dispatched and needs none of their own messages.
@@ -41,6 +41,19 @@ BOOL CSymbolPalette::CreateCell(CButton& cell, UINT nID, const RECT& rect) {
         return FALSE;
     if (bitmap) cell.SetBitmap(bitmap);
     return TRUE;
+}
+
+void CSymbolPalette::Rescale(UINT dpi, int cellWidth, int cellHeight) {
+    for (int i = 0; i < m_pButton->GetSymbolCount() && i < static_cast<int>(m_bitmaps.size()); ++i) {
+        CSymbolButton::SYMBOLITEM* item = m_pButton->GetItem(i);
+        HBITMAP bitmap = AfxLoadPicture(item->nID, dpi);
+        if (item->btnCell.m_hWnd) {
+            item->btnCell.SetBitmap(bitmap);
+            item->btnCell.SetWindowPos(nullptr, 0, 0, cellWidth, cellHeight, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        }
+        if (m_bitmaps[i]) ::DeleteObject(m_bitmaps[i]);  // the cell shows the new one now
+        m_bitmaps[i] = bitmap;
+    }
 }
 
 HBITMAP CSymbolPalette::Picture(int index) const {

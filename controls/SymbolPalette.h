@@ -19,8 +19,10 @@ public:
     void ResetPress() { ::SetRectEmpty(&m_rcPressed); }
     // Makes the window of a symbol's cell showing its picture; the palette
     // ends the cell's binding and frees the picture when its window goes.
-    // Cells are made in the button's symbol order.
-    BOOL CreateCell(CButton& cell, UINT nID, const RECT& rect);
+    // Cells are made in the button's symbol order; the picture is the set's for `dpi`.
+    BOOL CreateCell(CButton& cell, UINT nID, const RECT& rect, UINT dpi);
+    // Every cell's picture for another dpi, and the cells at their new size.
+    void Rescale(UINT dpi, int cellWidth, int cellHeight);
     // The picture of the symbol at `index` (the cell's), kept by the palette:
     // the button's face draws it too. Null when it could not be loaded.
     HBITMAP Picture(int index) const;

@@ -5,6 +5,7 @@
 #include "Controls.h"
 #include "DataExchange.h"
 #include "Dialog.h"
+#include "Dpi.h"
 #include "Gbk.h"
 #include "Gdi.h"
 #include "ModuleState.h"

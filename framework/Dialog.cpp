@@ -1,5 +1,6 @@
 #include "Dialog.h"
 
+#include "Dpi.h"
 #include "Gbk.h"
 #include "ModuleState.h"
 #include "ThreadState.h"
@@ -7,6 +8,7 @@
 BEGIN_MESSAGE_MAP(CDialog, CWnd)
     ON_COMMAND(IDOK, OnOK)
     ON_COMMAND(IDCANCEL, OnCancel)
+    ON_MESSAGE(WM_DPICHANGED, OnDpiChanged)  // framework/DialogDpi.cpp
 END_MESSAGE_MAP()
 
 CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd) : m_nIDTemplate(nIDTemplate), m_pParentWnd(pParentWnd) {}
@@ -14,6 +16,7 @@ CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd) : m_nIDTemplate(nIDTemplate
 INT_PTR CALLBACK AfxDlgProc(HWND hWnd, UINT message, WPARAM, LPARAM) {
     // Everything but the initialisation goes through the message maps
     // (the dialog window is subclassed); this only starts OnInitDialog.
+    if (message == WM_NCDESTROY) AfxForgetWindowDpi(hWnd);
     if (message != WM_INITDIALOG) return FALSE;
     try {
         auto* pDlg = dynamic_cast<CDialog*>(CWnd::FromHandlePermanent(hWnd));

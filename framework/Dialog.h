@@ -10,6 +10,7 @@ class CDialogInitError {};
 class CDialog : public CWnd {
 public:
     explicit CDialog(UINT nIDTemplate, CWnd* pParentWnd = nullptr);
+    ~CDialog() override;
 
     // Runs the dialog: IDOK, IDCANCEL or the EndDialog value; -1 if it could not be created.
     virtual INT_PTR DoModal();
@@ -32,10 +33,18 @@ protected:
     CWnd* m_pParentWnd;
     bool m_bModeless = false;
 
+    // Moved to a monitor of another dpi (wParam: the new dpi, lParam: the
+    // rectangle the system suggests): takes the dpi, scales the controls'
+    // places and the dialog's font, moves to the rectangle and tells each
+    // control (WM_DPICHANGED_AFTERPARENT), which takes its sizes and pictures
+    // for the dpi. In framework/DialogDpi.cpp.
+    LRESULT OnDpiChanged(WPARAM wParam, LPARAM lParam);
+
     DECLARE_MESSAGE_MAP()
 
 private:
     friend INT_PTR CALLBACK AfxDlgProc(HWND, UINT, WPARAM, LPARAM);
+    HFONT m_hDpiFont = nullptr;  // the dialog's font made for a new dpi, freed with the object
     HWND CreateFromTemplate(HWND hOwner);
     bool m_bInitFailed = false;  // OnInitDialog threw
 };

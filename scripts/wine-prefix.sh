@@ -1,6 +1,6 @@
 #!/bin/sh
 # Prepares a Wine prefix for the module's programs and runs a command in it:
-#   [KELVORA_LOCALE=en_US.UTF-8] scripts/wine-prefix.sh [command [arguments]]
+#   [KELVORA_LOCALE=en_US.UTF-8] [KELVORA_DPI=144] scripts/wine-prefix.sh [command [arguments]]
 # The environment: code page 936 (zh_CN.UTF-8; KELVORA_LOCALE picks another
 # system locale, such as en_US.UTF-8 for 1252 or ja_JP.UTF-8 for 932), Wine
 # quiet, no browser or .NET installs. The prefix (WINEPREFIX, default ~/.wine;
@@ -8,6 +8,8 @@
 # first use; Wine draws window captions itself (there may be no window
 # manager), with its symbol font in the prefix so that close boxes show their
 # glyph; a prefix of another locale links CJK fonts to the interface faces.
+# KELVORA_DPI=N (other than 96) gives a display of N dpi, in a prefix of its
+# own beside the others: WINEPREFIX-Ndpi.
 locale=${KELVORA_LOCALE:-zh_CN.UTF-8}
 export LC_ALL=$locale LANG=$locale
 export WINEDEBUG=${WINEDEBUG:--all}
@@ -22,6 +24,8 @@ esac
 # with "-win64", so the two suites can run at the same time.
 arch=${KELVORA_WINE_ARCH:-win32}
 [ "$arch" = win32 ] || prefix=$prefix-win64
+dpi=${KELVORA_DPI:-96}
+[ "$dpi" = 96 ] || prefix="$prefix-${dpi}dpi"
 export WINEPREFIX="$prefix"
 if [ ! -d "$prefix/drive_c/windows" ]; then
   WINEARCH=$arch wine wineboot -i >/dev/null 2>&1 || true
@@ -43,6 +47,10 @@ if [ ! -f "$prefix/.kelvora-decorated" ]; then
   wine reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f >/dev/null 2>&1 &&
   wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1 &&
   wineserver -w && touch "$prefix/.kelvora-decorated"
+fi
+if [ "$dpi" != 96 ] && [ ! -f "$prefix/.kelvora-dpi-$dpi" ]; then
+  wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1 &&
+  wineserver -w && touch "$prefix/.kelvora-dpi-$dpi"
 fi
 "$(dirname "$0")/wine-symbol-font.sh" "$prefix"
 case "$locale" in

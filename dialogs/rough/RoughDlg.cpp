@@ -1,5 +1,7 @@
 #include "dialogs/rough/RoughDlg.h"
 
+#include <string>
+
 #include "dialogs/rough/RoughCode.h"
 #include "dialogs/rough/RoughListFile.h"
 #include "dialogs/rough/RoughPreview.h"
@@ -173,7 +175,15 @@ void CRoughSignDlg::DrawPreview(LPDRAWITEMSTRUCT lpDIS) {
     dc.Attach(lpDIS->hDC);
     CRect item(lpDIS->rcItem);
     dc.FillSolidRect(&item, ::GetSysColor(COLOR_BTNFACE));
-    CPen pen(PS_SOLID, 1, kPreviewBlue);
+    rough::PreviewMetrics metrics;
+    metrics.dpi = AfxGetWindowDpi(lpDIS->hwndItem);
+    metrics.textWidth = [&dc](const CString& text) {  // in the font selected below
+        SIZE size = {0, 0};
+        std::wstring wide = AfxGbkToWide(text, text.GetLength());  // measured as the framework draws it
+        ::GetTextExtentPoint32W(dc.m_hDC, wide.c_str(), static_cast<int>(wide.size()), &size);
+        return static_cast<int>(size.cx);
+    };
+    CPen pen(PS_SOLID, kelvora::ScaleToDpi(1, metrics.dpi), kPreviewBlue);
     HGDIOBJ oldPen = dc.SelectObject(&pen);
     HGDIOBJ oldBrush = dc.SelectStockObject(HOLLOW_BRUSH);
     // The control's font is the dialog's; chosen here so the picture does not
@@ -185,7 +195,7 @@ void CRoughSignDlg::DrawPreview(LPDRAWITEMSTRUCT lpDIS) {
     UINT oldAlign = dc.SetTextAlign(TA_RIGHT | TA_BASELINE);
 
     const int ox = item.left, oy = item.top;
-    for (const rough::DrawOp& op : rough::BuildPreview(item.Width(), item.Height(), m_fields)) {
+    for (const rough::DrawOp& op : rough::BuildPreview(item.Width(), item.Height(), m_fields, metrics)) {
         switch (op.op) {
         case rough::Op::MoveTo:
             dc.MoveTo(ox + op.x, oy + op.y);

@@ -137,9 +137,9 @@ BOOL CToleranceDlg::OnInitDialog() {
     m_grid.SetCellWidth(kCellWidth);
     LoadLayoutSection(m_nTolType);
     if (!readBack) OnChangeBaseSize();
+    UINT dpi = AfxGetWindowDpi(m_hWnd);
     for (int i = 0; i < TOLERANCE_STYLE_COUNT; ++i) {
-        HANDLE image = ::LoadImageA(AfxGetResourceHandle(), MAKEINTRESOURCEA(IDB_TOLERANCE_STYLE_FIRST + i),
-                                    IMAGE_BITMAP, 0, 0, LR_LOADMAP3DCOLORS | LR_LOADTRANSPARENT);
+        HBITMAP image = AfxLoadPicture(IDB_TOLERANCE_STYLE_FIRST + i, dpi);
         m_bmpStyle[i].Attach(image);
         if (CWnd* picture = GetDlgItem(m_nStyleIds[i]))
             picture->SendMessage(STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(image));
@@ -299,13 +299,16 @@ void CToleranceDlg::OnLButtonDown(UINT, CPoint point) {
 }
 
 namespace {
-// The one-pixel ring just outside a style picture, in the dialog's client coordinates.
+// The width of the frame's line: one pixel at 96 dpi.
+int FrameLine(CWnd& dialog) { return AfxScaleForWindow(1, dialog.m_hWnd); }
+
+// The ring of the frame's width just outside a style picture, in the dialog's client coordinates.
 bool StyleFrameRect(CWnd& dialog, int nPictureId, CRect* rect) {
     CWnd* picture = dialog.GetDlgItem(nPictureId);
     if (!picture) return false;
     picture->GetWindowRect(rect);
     dialog.ScreenToClient(rect);
-    ::InflateRect(rect, 1, 1);
+    ::InflateRect(rect, FrameLine(dialog), FrameLine(dialog));
     return true;
 }
 }  // namespace
@@ -315,9 +318,10 @@ void CToleranceDlg::InvalidateStyleFrame() {
     if (!m_hWnd || !StyleFrameRect(*this, m_nStyleIds[m_fields.style], &outer)) return;
     // Only the ring: the dialog does not clip its children, so erasing the
     // picture's own place would wipe it.
+    int line = FrameLine(*this);
     CRgn ring, inner;
     ring.CreateRectRgn(outer.left, outer.top, outer.right, outer.bottom);
-    inner.CreateRectRgn(outer.left + 1, outer.top + 1, outer.right - 1, outer.bottom - 1);
+    inner.CreateRectRgn(outer.left + line, outer.top + line, outer.right - line, outer.bottom - line);
     ::CombineRgn(ring, ring, inner, RGN_DIFF);
     ::InvalidateRgn(m_hWnd, ring, TRUE);  // the erase gives the face colour back
 }
@@ -334,11 +338,14 @@ void CToleranceDlg::OnPaint() {
     if (!StyleFrameRect(*this, m_nStyleIds[m_fields.style], &rect)) return;
     CPen pen(PS_DOT, 1, RGB(255, 0, 0));
     HGDIOBJ old = dc.SelectObject(&pen);
-    dc.MoveTo(rect.left, rect.top);
-    dc.LineTo(rect.right - 1, rect.top);
-    dc.LineTo(rect.right - 1, rect.bottom - 1);
-    dc.LineTo(rect.left, rect.bottom - 1);
-    dc.LineTo(rect.left, rect.top);
+    // As wide as the dpi makes one pixel: dotted outlines side by side.
+    for (int i = 0, line = FrameLine(*this); i < line; ++i) {
+        dc.MoveTo(rect.left + i, rect.top + i);
+        dc.LineTo(rect.right - 1 - i, rect.top + i);
+        dc.LineTo(rect.right - 1 - i, rect.bottom - 1 - i);
+        dc.LineTo(rect.left + i, rect.bottom - 1 - i);
+        dc.LineTo(rect.left + i, rect.top + i);
+    }
     dc.SelectObject(old);
 }
 

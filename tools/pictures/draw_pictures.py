@@ -27,9 +27,16 @@ The top-left and bottom-left pixels must keep the background colour: the
 module loads its pictures with the colour of the first pixel of the bitmap
 (the bottom-left one in the file) made transparent.
 
+Each picture is drawn at every display scale, not stretched: at P percent
+its size is W x H times P/100, each source pixel's place grows to P/100
+pixels, lines, outlines and arcs are drawn through the scaled points with a
+pen of P/100 pixels (rounded), fills take the scaled polygon, and the font's
+pixels become blocks. At 100 % this is exactly the source's own drawing.
+
 Usage: draw_pictures.py --out DIR --rc FILE SOURCE_DIR
-writes DIR/NAME.bmp for every picture and FILE, a resource script with one
-"NAME BITMAP" line per picture (NAME is the resource number).
+writes DIR/NAME.bmp for every picture, DIR/P/NAME.bmp at each other scale P,
+and FILE, a resource script with one "NAME BITMAP" line per picture (NAME is
+the resource number) and one "SP_NAME BITMAP" line per scaled one.
 """
 import argparse
 import math
@@ -79,6 +86,18 @@ FONT = {
     "-": ["     ", "     ", "     ", "#####", "     ", "     ", "     "],
 }
 MAX_SIZE = 256
+# The display scales, in percent; 100 is the source's own size.
+SCALES = (100, 125, 150, 175, 200)
+
+
+def scaled_name(name, scale):
+    """The resource name of a picture at a scale: the number itself at 100 %."""
+    return name if scale == 100 else f"S{scale}_{name}"
+
+
+def scale_length(value, scale):
+    """A length in source pixels at a scale, rounded half up (as the module's MulDiv)."""
+    return (value * scale + 50) // 100
 
 
 class PictureError(Exception):
@@ -86,23 +105,42 @@ class PictureError(Exception):
 
 
 class Canvas:
-    def __init__(self, width, height):
-        self.width, self.height = width, height
-        self.pixels = [[WHITE] * width for _ in range(height)]
+    def __init__(self, width, height, scale=100):
+        self.scale = scale
+        self.width, self.height = scale_length(width, scale), scale_length(height, scale)
+        self.pixels = [[WHITE] * self.width for _ in range(self.height)]
         self.colour = BLACK
+        self.pen = max(1, scale_length(1, scale))  # stroke width in pixels
 
     def plot(self, x, y):
         if 0 <= x < self.width and 0 <= y < self.height:
             self.pixels[y][x] = self.colour
 
+    def stamp(self, x, y):
+        """The pen's square with its top-left pixel at x, y."""
+        for py in range(y, y + self.pen):
+            for px in range(x, x + self.pen):
+                self.plot(px, py)
+
+    def centre(self, v):
+        """The scaled position of a source pixel's centre (v itself at 100 %)."""
+        return v if self.scale == 100 else (v + 0.5) * self.scale / 100 - 0.5
+
+    def pen_at(self, v):
+        """The top-left pixel of the pen centred on a source coordinate."""
+        return round(self.centre(v) - (self.pen - 1) / 2)
+
     def line(self, x0, y0, x1, y1, pattern=None):
-        """Bresenham line; pattern (on, off) leaves gaps along it."""
+        """Bresenham line between source points; pattern (on, off) leaves gaps along it."""
+        x0, y0, x1, y1 = self.pen_at(x0), self.pen_at(y0), self.pen_at(x1), self.pen_at(y1)
+        if pattern is not None:
+            pattern = (max(1, scale_length(pattern[0], self.scale)), scale_length(pattern[1], self.scale))
         dx, dy = abs(x1 - x0), -abs(y1 - y0)
         sx, sy = (1 if x0 < x1 else -1), (1 if y0 < y1 else -1)
         err, step = dx + dy, 0
         while True:
             if pattern is None or step % sum(pattern) < pattern[0]:
-                self.plot(x0, y0)
+                self.stamp(x0, y0)
             if x0 == x1 and y0 == y1:
                 return
             step += 1
@@ -122,20 +160,27 @@ class Canvas:
             for gy, row in enumerate(glyph):
                 for gx, ink in enumerate(row):
                     if ink == "#":
-                        self.plot(x + 6 * i + gx, y + gy)
+                        self.block(x + 6 * i + gx, y + gy)
+
+    def block(self, x, y):
+        """The place of one source pixel."""
+        for py in range(scale_length(y, self.scale), scale_length(y + 1, self.scale)):
+            for px in range(scale_length(x, self.scale), scale_length(x + 1, self.scale)):
+                self.plot(px, py)
 
     def polyline(self, points):
         for (x0, y0), (x1, y1) in zip(points, points[1:]):
             self.line(x0, y0, x1, y1)
         if len(points) == 1:
-            self.plot(*points[0])
+            self.line(*points[0], *points[0])
 
     def fill(self, points):
         """Even-odd fill of pixel centres, then the outline."""
+        scaled = [(self.centre(x), self.centre(y)) for x, y in points]
         for y in range(self.height):
             cy = y + 0.5
             xs = []
-            for (x0, y0), (x1, y1) in zip(points, points[1:] + points[:1]):
+            for (x0, y0), (x1, y1) in zip(scaled, scaled[1:] + scaled[:1]):
                 if (y0 + 0.5 <= cy) != (y1 + 0.5 <= cy):
                     xs.append(x0 + (cy - y0 - 0.5) * (x1 - x0) / (y1 - y0))
             xs.sort()
@@ -147,14 +192,39 @@ class Canvas:
     def arc(self, cx, cy, rx, ry, start, end):
         if end < start:
             end += 360
+        # Centre and radii at the scale; the points are pen positions.
+        cx, cy = self.centre(cx), self.centre(cy)
+        if self.scale != 100:
+            rx, ry = rx * self.scale / 100, ry * self.scale / 100
+        half = (self.pen - 1) / 2
         steps = max(8, int((end - start) / 360 * 8 * (rx + ry)) + 1)
         points = []
         for i in range(steps + 1):
             a = math.radians(start + (end - start) * i / steps)
-            p = (round(cx + rx * math.cos(a)), round(cy - ry * math.sin(a)))
+            p = (round(cx + rx * math.cos(a) - half), round(cy - ry * math.sin(a) - half))
             if not points or points[-1] != p:
                 points.append(p)
-        self.polyline(points)
+        for (x0, y0), (x1, y1) in zip(points, points[1:]):
+            self.pen_line(x0, y0, x1, y1)
+        if len(points) == 1:
+            self.stamp(*points[0])
+
+    def pen_line(self, x0, y0, x1, y1):
+        """A Bresenham line between pen positions (already scaled)."""
+        dx, dy = abs(x1 - x0), -abs(y1 - y0)
+        sx, sy = (1 if x0 < x1 else -1), (1 if y0 < y1 else -1)
+        err = dx + dy
+        while True:
+            self.stamp(x0, y0)
+            if x0 == x1 and y0 == y1:
+                return
+            e2 = 2 * err
+            if e2 >= dy:
+                err += dy
+                x0 += sx
+            if e2 <= dx:
+                err += dx
+                y0 += sy
 
 
 def parse_numbers(args, count, where, minimum=None):
@@ -263,17 +333,18 @@ def draw(canvas, commands, folder, dx=0, dy=0, using=()):
             raise PictureError(f"{where}: unknown command '{op}'")
 
 
-def render(path):
-    """The canvas of one picture source."""
+def render(path, scale=100):
+    """The canvas of one picture source at a scale."""
     commands = read_commands(path)
-    canvas = Canvas(*picture_size(commands, path))
+    canvas = Canvas(*picture_size(commands, path), scale)
     ground = background(commands)
     canvas.pixels = [[ground] * canvas.width for _ in range(canvas.height)]
     draw(canvas, commands, os.path.dirname(path), using=(os.path.splitext(os.path.basename(path))[0],))
     # The loader makes the colour of the first pixel in the file transparent: the
     # bottom-left one of a bottom-up bitmap (the top-left one by its documentation).
     if canvas.pixels[0][0] != ground or canvas.pixels[-1][0] != ground:
-        raise PictureError(f"{path}: the top-left and bottom-left pixels must keep the background"
+        at = "" if scale == 100 else f" at {scale} %"
+        raise PictureError(f"{path}: the top-left and bottom-left pixels must keep the background{at}"
                            " (they are made transparent)")
     return canvas
 
@@ -317,10 +388,13 @@ def main(argv=None):
     try:
         os.makedirs(args.out, exist_ok=True)
         lines = [f"// Generated by tools/pictures/draw_pictures.py from {os.path.basename(args.source)}/; do not edit."]
-        for name in picture_names(args.source):
-            bmp = os.path.join(args.out, name + ".bmp")
-            write(bmp, bmp_bytes(render(os.path.join(args.source, name + ".pic"))))
-            lines.append(f'{name} BITMAP "{os.path.abspath(bmp).replace(os.sep, "/")}"')
+        for scale in SCALES:
+            folder = args.out if scale == 100 else os.path.join(args.out, str(scale))
+            os.makedirs(folder, exist_ok=True)
+            for name in picture_names(args.source):
+                bmp = os.path.join(folder, name + ".bmp")
+                write(bmp, bmp_bytes(render(os.path.join(args.source, name + ".pic"), scale)))
+                lines.append(f'{scaled_name(name, scale)} BITMAP "{os.path.abspath(bmp).replace(os.sep, "/")}"')
         write(args.rc, ("\n".join(lines) + "\n").encode("ascii"))
     except PictureError as e:
         print(f"draw_pictures: {e}", file=sys.stderr)

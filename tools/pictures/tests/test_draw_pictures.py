@@ -70,6 +70,25 @@ class PictureTest(unittest.TestCase):
         self.assertEqual(bytes([0xF0, 0xFF, 0xF0, 0x00]), rows[1])  # middle row: black at x = 1
         self.assertEqual(bytes([0xFF, 0xFF, 0xF0, 0x00]), rows[2])
 
+    def test_scales_are_drawn_not_stretched(self):
+        source = "size 20 12\nline 2 2 17 2\nfill 4 6 8 6 8 9 4 9\n"
+        write(self.dir, "100.pic", source)
+        path = os.path.join(self.dir, "100.pic")
+        for scale, size, pen in [(125, (25, 15), 1), (150, (30, 18), 2), (200, (40, 24), 2)]:
+            with self.subTest(scale):
+                canvas = dp.render(path, scale)
+                self.assertEqual(size, (canvas.width, canvas.height))
+                ink = {(x, y) for y, row in enumerate(canvas.pixels) for x, v in enumerate(row) if v == dp.BLACK}
+                top = {(x, y) for x, y in ink if y < canvas.height // 3}
+                # The line: as thick as the pen, its ends the scaled points.
+                self.assertEqual(pen, len({y for _, y in top}), top)
+                xs = [x for x, _ in top]
+                self.assertLessEqual(abs(max(xs) - min(xs) + 1 - (15 * scale / 100 + pen)), 1, xs)
+                # The box (5 x 4 source pixels) fills its scaled place.
+                box = len(ink - top)
+                self.assertLessEqual(abs(box - 20 * (scale / 100) ** 2), 0.3 * 20 * (scale / 100) ** 2, box)
+        self.assertEqual(self.render(source).pixels, dp.render(path, 100).pixels)
+
     def test_faults_name_the_file_and_line(self):
         cases = [
             ("size 8 8\nline 1 1\n", "100.pic:2"),
@@ -97,12 +116,15 @@ class PictureTest(unittest.TestCase):
         write(src, "_bar.pic", "line 5 13 26 13\n")
         rc = os.path.join(self.dir, "set.rc")
         self.assertEqual(0, dp.main(["--out", out, "--rc", rc, src]))
-        self.assertEqual(["309.bmp", "402.bmp"], sorted(os.listdir(out)))
+        self.assertEqual(["125", "150", "175", "200", "309.bmp", "402.bmp"], sorted(os.listdir(out)))
+        self.assertEqual(["309.bmp", "402.bmp"], sorted(os.listdir(os.path.join(out, "150"))))
         with open(rc, encoding="ascii") as f:
             lines = [line for line in f.read().splitlines() if not line.startswith("//")]
-        self.assertEqual(2, len(lines))
+        self.assertEqual(10, len(lines))
         self.assertTrue(lines[0].startswith('309 BITMAP "') and lines[0].endswith('/309.bmp"'), lines[0])
         self.assertTrue(lines[1].startswith("402 BITMAP"), lines[1])
+        # The scaled sets keep the numbers, named by scale: S<percent>_<number>.
+        self.assertTrue(lines[4].startswith('S150_309 BITMAP "') and lines[4].endswith('/150/309.bmp"'), lines[4])
 
         write(src, "oops.pic", "size 4 4\n")
         self.assertEqual(1, dp.main(["--out", out, "--rc", rc, src]))
