@@ -23,8 +23,7 @@ void EmptyField(UiDriver& ui, HWND field) {
     HWND edit = EditOf(field);
     ui.Click(edit);
     ui.Key(VK_END);
-    // One key per byte: at least one per character, and a Backspace in an empty field changes nothing.
-    for (int n = ::GetWindowTextLengthA(edit); n > 0; --n) ui.Key(VK_BACK);
+    for (int n = ::GetWindowTextLengthW(edit); n > 0; --n) ui.Key(VK_BACK);  // one per character
 }
 
 void Retype(UiDriver& ui, HWND field, const char* gbk) {
