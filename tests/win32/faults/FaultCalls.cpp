@@ -468,7 +468,13 @@ DWORD WINAPI fake_TlsAlloc() {
         return TLS_OUT_OF_INDEXES;
     }
     DWORD slot = KV_REAL(TlsAlloc)();
-    if (slot != TLS_OUT_OF_INDEXES) Keep(kTlsSlot, reinterpret_cast<const void*>(static_cast<ULONG_PTR>(slot) + 1));
+    // The module's TLS guard calls this; who called the guard tells whether the
+    // slot is the C++ runtime's record (its thread-local variables' key, taken on
+    // first use and given back when the module unloads).
+    void* frames[2] = {};
+    ::RtlCaptureStackBackTrace(1, 2, frames, nullptr);
+    if (slot != TLS_OUT_OF_INDEXES)
+        Keep(kTlsSlot, reinterpret_cast<const void*>(static_cast<ULONG_PTR>(slot) + 1), frames[1]);
     return slot;
 }
 BOOL WINAPI fake_TlsFree(DWORD slot) {
@@ -603,7 +609,7 @@ void Live(int (&count)[kKinds], const void* given) {
         count[kind] = 0;
         for (const auto& entry : g_live[kind]) {
             if (entry.first == given) continue;
-            if (kind == kHeapBlock && IsRuntimeCaller(entry.second)) continue;
+            if ((kind == kHeapBlock || kind == kTlsSlot) && IsRuntimeCaller(entry.second)) continue;
             if (kind == kWindow && !::IsWindow(static_cast<HWND>(const_cast<void*>(entry.first)))) continue;
             ++count[kind];
         }
