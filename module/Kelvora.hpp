@@ -1,7 +1,9 @@
-// Kelvora for C++ hosts built for the Microsoft ABI (32-bit): the exported
-// functions of Kelvora.h, and the exported registry class CRegistry with the
-// string and collection types it takes, laid out as the hosts' shared class
-// library lays them out. Include this one header and link Kelvora.lib.
+// Kelvora for C++ hosts built for the Microsoft ABI: the exported functions of
+// Kelvora.h with the host's CString, and for 32-bit hosts the exported
+// registry class CRegistry with the string and collection types it takes,
+// laid out as the hosts' shared class library lays them out (the 64-bit
+// module has no registry class: 64-bit hosts get the functions and CString).
+// Include this one header and link Kelvora.lib of the host's architecture.
 //
 // A host that uses its class library includes the library's headers first
 // and defines KELVORA_HOST_LIBRARY_TYPES: it then gets only the registry
@@ -16,8 +18,8 @@
 #ifndef KELVORA_HPP
 #define KELVORA_HPP
 
-#if !defined(_MSC_VER) || !defined(_M_IX86)
-#error "Kelvora.hpp is for 32-bit hosts of the Microsoft ABI; mingw hosts use Kelvora.h"
+#if !defined(_MSC_VER) || !(defined(_M_IX86) || defined(_M_X64))
+#error "Kelvora.hpp is for x86 and x64 hosts of the Microsoft ABI; mingw hosts use Kelvora.h"
 #endif
 
 #include "Kelvora.h"
@@ -51,7 +53,7 @@ namespace kelvora_host {
 
 // malloc and free of the shared C runtime.
 struct SharedRuntime {
-    void*(__cdecl* allocate)(unsigned size);
+    void*(__cdecl* allocate)(decltype(sizeof 0) size);
     void(__cdecl* release)(void* block);
 };
 // Statics with constant initial values: no initialisation guard, no run-time start-up.
@@ -66,11 +68,11 @@ inline bool BindRuntime() {
     HMODULE crt = GetModuleHandleA("msvcrt.dll");
     if (!crt) crt = LoadLibraryA("msvcrt.dll");
     if (!crt) return false;
-    runtime.allocate = reinterpret_cast<void*(__cdecl*)(unsigned)>(GetProcAddress(crt, "malloc"));
+    runtime.allocate = reinterpret_cast<void*(__cdecl*)(decltype(sizeof 0))>(GetProcAddress(crt, "malloc"));
     runtime.release = reinterpret_cast<void(__cdecl*)(void*)>(GetProcAddress(crt, "free"));
     return runtime.allocate && runtime.release;
 }
-inline void* Allocate(unsigned size) { return BindRuntime() ? Runtime().allocate(size) : nullptr; }
+inline void* Allocate(decltype(sizeof 0) size) { return BindRuntime() ? Runtime().allocate(size) : nullptr; }
 inline void Release(void* block) {
     if (block && BindRuntime()) Runtime().release(block);
 }
@@ -87,18 +89,40 @@ inline void CopyBytes(void* to, const void* from, unsigned n) {
 
 // A string is one pointer to its characters; before them lies this header.
 // A negative count marks the never-freed empty string, which is never written.
+#if defined(_M_X64)
+// The 64-bit library's (24 bytes): its string manager first, padding last.
 struct StringHeader {
+    const void* manager;
+    int length;  // bytes, without the NUL
+    int alloc;   // bytes available, without the NUL
     LONG refs;
-    int length;   // bytes, without the NUL
-    int alloc;    // bytes available, without the NUL
+    int padding;
     char* Text() { return reinterpret_cast<char*>(this + 1); }
 };
+// These strings' manager: an object of the host's, which the module only checks is one.
+struct StringManager {
+    const void* table;
+};
+static const StringManager kStringManager = {nullptr};
+// Constant for constants: the empty string is initialised statically, without a guard.
+constexpr StringHeader NewHeader(LONG refs, int length, int alloc) {
+    return StringHeader{&kStringManager, length, alloc, refs, 0};
+}
+#else
+struct StringHeader {
+    LONG refs;
+    int length;  // bytes, without the NUL
+    int alloc;   // bytes available, without the NUL
+    char* Text() { return reinterpret_cast<char*>(this + 1); }
+};
+constexpr StringHeader NewHeader(LONG refs, int length, int alloc) { return StringHeader{refs, length, alloc}; }
+#endif
 struct EmptyStringBlock {
     StringHeader header;
     char nul;
 };
 inline char* EmptyText() {
-    static EmptyStringBlock empty = {{-1, 0, 0}, 0};
+    static EmptyStringBlock empty = {NewHeader(-1, 0, 0), 0};
     return empty.header.Text();
 }
 
@@ -172,9 +196,7 @@ private:
         void* block = kelvora_host::Allocate(sizeof(kelvora_host::StringHeader) + static_cast<unsigned>(alloc) + 1);
         if (!block) return;
         kelvora_host::StringHeader* header = static_cast<kelvora_host::StringHeader*>(block);
-        header->refs = 1;
-        header->length = length;
-        header->alloc = alloc;
+        *header = kelvora_host::NewHeader(1, length, alloc);
         kelvora_host::CopyBytes(header->Text(), text, static_cast<unsigned>(length));
         header->Text()[length] = 0;
         Drop();
@@ -185,6 +207,7 @@ private:
     char* m_pchData;
 };
 
+#if !defined(_M_X64)  // the collections are what the registry class takes
 namespace kelvora_host {
 
 // How array elements begin and end: numbers are zero, strings empty.
@@ -347,10 +370,12 @@ private:
 static_assert(sizeof(CString) == 4 && sizeof(CByteArray) == 20 && sizeof(CStringArray) == 20 &&
                   sizeof(CStringList) == 28,
               "the library's string and collection layouts");
+#endif  // !_M_X64
 
 #endif  // KELVORA_HOST_LIBRARY_TYPES
 
-// The exported registry class (ordinals 11-47). Operations return TRUE on
+#if !defined(_M_X64)
+// The exported registry class (ordinals 11-47, 32-bit module only). Operations return TRUE on
 // success and record the registry call's result, the value type and size in
 // m_lResult, m_dwType and m_dwSize. An object made with new is deleted by the
 // module with the shared C runtime's free: allocate it from that runtime too
@@ -409,6 +434,7 @@ public:
     CString m_strPath;  // path last given to Open or OpenForRead
 };
 static_assert(sizeof(CRegistry) == 28, "CRegistry is 28 bytes: table, five members, the path");
+#endif  // !_M_X64
 
 // The exports that take a host string, with the host's CString.
 inline char* EditDimensionCode(const CString& code) {

@@ -4,9 +4,11 @@
 # a table of figures (min / median / max in ms of the module and of its raw
 # Win32 baseline, measured in turns), the ratio of the medians and its target.
 #   scripts/bench.sh [runs (50)] [figure name filter]
-# WINEPREFIX selects the Wine prefix (default ~/.wine).
+# WINEPREFIX selects the Wine prefix (default ~/.wine); KELVORA_PRESET=win64
+# builds and runs the 64-bit module's (in the 64-bit prefix WINEPREFIX-win64).
 set -e
 cd "$(dirname "$0")/.."
-cmake --preset win32 >/dev/null
-cmake --build --preset win32 --target KelvoraBench >/dev/null
-exec scripts/wine-host.sh build/win32/KelvoraBench.exe "$@"
+preset=${KELVORA_PRESET:-win32}
+cmake --preset "$preset" >/dev/null
+cmake --build --preset "$preset" --target KelvoraBench >/dev/null
+exec scripts/wine-host.sh "build/$preset/KelvoraBench.exe" "$@"

@@ -8,9 +8,11 @@
 # nothing was lost, 1 when something was or a run failed. With --leak the
 # soak leaks a little itself after every cycle and round, to show that it sees it.
 #   scripts/soak.sh [cycles] [rounds] [--leak]
-# WINEPREFIX selects the Wine prefix (default ~/.wine).
+# WINEPREFIX selects the Wine prefix (default ~/.wine); KELVORA_PRESET=win64
+# builds and runs the 64-bit module's (in the 64-bit prefix WINEPREFIX-win64).
 set -e
 cd "$(dirname "$0")/.."
-cmake --preset win32 >/dev/null
-cmake --build --preset win32 --target KelvoraSoak >/dev/null
-exec scripts/wine-host.sh build/win32/KelvoraSoak.exe "$@"
+preset=${KELVORA_PRESET:-win32}
+cmake --preset "$preset" >/dev/null
+cmake --build --preset "$preset" --target KelvoraSoak >/dev/null
+exec scripts/wine-host.sh "build/$preset/KelvoraSoak.exe" "$@"

@@ -1,7 +1,8 @@
 // A host built for the Microsoft ABI against the installed package only:
 // Kelvora.hpp and Kelvora.lib, no C runtime, its own entry point. It checks
 // every export by import, name and ordinal, the registry class through its
-// decorated names, a dialog cancelled and one confirmed, and the heap protocol.
+// decorated names (32-bit), a dialog cancelled and one confirmed, and the heap
+// protocol. The same source builds the 32-bit and the 64-bit host.
 // Prints each failure and exits with their number.
 #include "Win32Subset.h"
 
@@ -175,6 +176,7 @@ void CheckDialogsAndHeap() {
     Check(RunDialog(IDCANCEL, [] { return CallWeldingDlgW(); }) == nullptr, "cancel gives null through W");
 }
 
+#if !defined(_M_X64)  // the registry class: the 32-bit module's only
 // The registry class on a private volatile key of the current user.
 struct HostRegistry : CRegistry {
     explicit HostRegistry(bool* destroyed) : CRegistry(HKEY_CURRENT_USER), m_destroyed(destroyed) {}
@@ -318,13 +320,14 @@ void CheckRegistry() {
     delete derived;
     Check(destroyed, "a derived class's destructor runs through the table");
 }
+#endif  // !_M_X64
 
 }  // namespace
 
 // The shared C runtime's heap, as the class library's operator new uses it.
-void* operator new(unsigned size) { return kelvora_host::Allocate(size ? size : 1); }
+void* operator new(decltype(sizeof 0) size) { return kelvora_host::Allocate(size ? size : 1); }
 void operator delete(void* block) noexcept { kelvora_host::Release(block); }
-void operator delete(void* block, unsigned) noexcept { kelvora_host::Release(block); }
+void operator delete(void* block, decltype(sizeof 0)) noexcept { kelvora_host::Release(block); }
 
 extern "C" void HostMain() {
     HMODULE dll = GetModuleHandleA("Kelvora.dll");
@@ -332,7 +335,9 @@ extern "C" void HostMain() {
     if (dll) CheckEveryExport(dll);
     // A wrong import would run into the loader's stub for a missing function.
     if (!g_failures) {
+#if !defined(_M_X64)
         CheckRegistry();
+#endif
         CheckDialogsAndHeap();
     }
     char summary[64] = "exports checked: ";

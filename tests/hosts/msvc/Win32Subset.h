@@ -6,10 +6,17 @@
 typedef void* HANDLE;
 struct HWND__;
 typedef HWND__* HWND;
+#if defined(_M_X64)
+typedef unsigned long long WPARAM;
+typedef long long LPARAM;
+typedef unsigned long long UINT_PTR;
+typedef unsigned long long SIZE_T;
+#else
 typedef unsigned int WPARAM;
 typedef long LPARAM;
 typedef unsigned int UINT_PTR;
 typedef unsigned long SIZE_T;
+#endif
 typedef void(__stdcall* TIMERPROC)(HWND, UINT, UINT_PTR, DWORD);
 typedef BOOL(__stdcall* WNDENUMPROC)(HWND, LPARAM);
 
