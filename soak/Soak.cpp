@@ -130,13 +130,27 @@ std::string RunLoadRounds(const char* path, int rounds, const std::function<void
     return {};
 }
 
-std::vector<kvtest::Growth> GrowthBeyondResidue(const kvtest::Resources& before, const kvtest::Resources& after,
-                                                int rounds) {
-    kvtest::Resources allowed = after;
-    if (after.heapBlocks <= before.heapBlocks + kRuntimeResidue.heapBlocks * rounds)
-        allowed.heapBlocks = before.heapBlocks;
-    if (after.heapBytes <= before.heapBytes + kRuntimeResidue.heapBytes * rounds) allowed.heapBytes = before.heapBytes;
-    return kvtest::Compare(before, allowed);
+namespace {
+
+// The end as far as growth is judged: private bytes only where they grew steadily.
+kvtest::Resources JudgedEnd(const Windows& w) {
+    kvtest::Resources end = w.end;
+    if (w.middle.privateBytes <= w.start.privateBytes || w.end.privateBytes <= w.middle.privateBytes)
+        end.privateBytes = w.start.privateBytes;
+    return end;
+}
+
+}  // namespace
+
+std::vector<kvtest::Growth> GrowthOver(const Windows& w) { return kvtest::Compare(w.start, JudgedEnd(w)); }
+
+std::vector<kvtest::Growth> GrowthBeyondResidue(const Windows& w, int rounds) {
+    kvtest::Resources allowed = JudgedEnd(w);
+    if (allowed.heapBlocks <= w.start.heapBlocks + kRuntimeResidue.heapBlocks * rounds)
+        allowed.heapBlocks = w.start.heapBlocks;
+    if (allowed.heapBytes <= w.start.heapBytes + kRuntimeResidue.heapBytes * rounds)
+        allowed.heapBytes = w.start.heapBytes;
+    return kvtest::Compare(w.start, allowed);
 }
 
 }  // namespace kvsoak

@@ -61,8 +61,18 @@ const UnloadResidue kRuntimeResidue = {0, 0};  // the 64-bit runtime keeps none 
 #else
 const UnloadResidue kRuntimeResidue = {3, 224};
 #endif
-// The growth over `rounds` load and unload rounds beyond that residue.
-std::vector<kvtest::Growth> GrowthBeyondResidue(const kvtest::Resources& before, const kvtest::Resources& after,
-                                                int rounds);
+
+// The probes around two equal windows of runs: start, between them, end.
+struct Windows {
+    kvtest::Resources start, middle, end;
+};
+// What the runs lost, start to end. Committed memory moves in whole granules
+// (a heap commits 64 KB more when its highest live block crosses a granule's
+// end, with no more held, and keeps it): such a step comes once, a leak comes
+// in every window, so private bytes count only when both windows grew them.
+// Everything else counts exactly.
+std::vector<kvtest::Growth> GrowthOver(const Windows& w);
+// The same beyond the residue of `rounds` load and unload rounds (both windows').
+std::vector<kvtest::Growth> GrowthBeyondResidue(const Windows& w, int rounds);
 
 }  // namespace kvsoak

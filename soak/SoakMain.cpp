@@ -1,8 +1,9 @@
 // The soak: every dialog `cycles` times in one process, then `rounds` loads
-// and unloads of the module with a dialog run each; after each part, what the
-// process can still get from the system must be what it could before (after
-// the unloads, but for the C++ runtime's known residue, Soak.h). Exit code 0:
-// nothing lost; 1: something was (or a run failed).
+// and unloads of the module with a dialog run each, each part in two equal
+// windows; after each part, what the process can still get from the system
+// must be what it could before (after the unloads, but for the C++ runtime's
+// known residue; committed memory only when both windows grew it: Soak.h).
+// Exit code 0: nothing lost; 1: something was (or a run failed).
 //   KelvoraSoak.exe [cycles (1000)] [rounds (100)] [--leak]
 // --leak makes the soak itself leak a little after every cycle and round (a
 // pen, a window, an event, a heap block and a TLS slot), to show that the
@@ -66,25 +67,31 @@ int main(int argc, char** argv) {
     for (const kvsoak::SoakDialog& d : kvsoak::SoakDialogs()) {
         std::string error = kvsoak::RunCycles(module, d, kWarmUp);
         kvtest::Probe();
-        kvtest::Resources before = kvtest::Probe();
-        if (error.empty()) error = kvsoak::RunCycles(module, d, cycles, afterEach);
-        kvtest::Resources after = kvtest::Probe();
-        std::vector<kvtest::Growth> growth = kvtest::Compare(before, after);
-        Row(std::string(d.name) + " x" + std::to_string(cycles), before, after, Verdict(error, growth, "ok"));
+        kvsoak::Windows w;
+        w.start = kvtest::Probe();
+        if (error.empty()) error = kvsoak::RunCycles(module, d, (cycles + 1) / 2, afterEach);
+        w.middle = kvtest::Probe();
+        if (error.empty()) error = kvsoak::RunCycles(module, d, cycles / 2, afterEach);
+        w.end = kvtest::Probe();
+        std::vector<kvtest::Growth> growth = kvsoak::GrowthOver(w);
+        Row(std::string(d.name) + " x" + std::to_string(cycles), w.start, w.end, Verdict(error, growth, "ok"));
         lost |= !error.empty() || !growth.empty();
     }
     ::FreeLibrary(module);
 
     std::string error = kvsoak::RunLoadRounds(kModule, kWarmUp);
     kvtest::Probe();
-    kvtest::Resources before = kvtest::Probe();
-    if (error.empty()) error = kvsoak::RunLoadRounds(kModule, rounds, afterEach);
-    kvtest::Resources after = kvtest::Probe();
-    std::vector<kvtest::Growth> growth = kvsoak::GrowthBeyondResidue(before, after, rounds);
+    kvsoak::Windows w;
+    w.start = kvtest::Probe();
+    if (error.empty()) error = kvsoak::RunLoadRounds(kModule, (rounds + 1) / 2, afterEach);
+    w.middle = kvtest::Probe();
+    if (error.empty()) error = kvsoak::RunLoadRounds(kModule, rounds / 2, afterEach);
+    w.end = kvtest::Probe();
+    std::vector<kvtest::Growth> growth = kvsoak::GrowthBeyondResidue(w, rounds);
     char kept[128];
     snprintf(kept, sizeof kept, "ok: within the C++ runtime's residue of %ld heap blocks, %lld bytes per unload",
              kvsoak::kRuntimeResidue.heapBlocks, kvsoak::kRuntimeResidue.heapBytes);
-    Row("load/unload x" + std::to_string(rounds), before, after, Verdict(error, growth, kept));
+    Row("load/unload x" + std::to_string(rounds), w.start, w.end, Verdict(error, growth, kept));
     lost |= !error.empty() || !growth.empty();
     printf("%s\n", lost ? "LOST: something was not given back (or a run failed)"
                         : "nothing lost beyond the C++ runtime's known residue");

@@ -3,8 +3,9 @@
 // Not a test: prints medians and ratios.
 //   tolerance_table_bench [path/to/Shtable.dat] [rounds]
 // Figures without the sanitizers, from the repository root:
-//   g++ -std=c++17 -O2 -fexec-charset=GBK -I. bench/native/ToleranceTableBench.cpp dialogs/tolerance/Tolerance*.cpp
-//       controls/FitGridCells.cpp framework/{String,Collections,Object,Archive}.cpp -o /tmp/bench  (one line)
+//   g++ -std=c++17 -O2 -fexec-charset=GBK -I. bench/native/ToleranceTableBench.cpp
+//       dialogs/tolerance/Tolerance{Fit,Zone,Size,Table}.cpp framework/{String,NumberText,GbkFileNative}.cpp
+//       -o /tmp/bench  (one line, in bash)
 //   /tmp/bench build/native/Dat/Shtable.dat
 #include <algorithm>
 #include <chrono>

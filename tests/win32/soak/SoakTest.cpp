@@ -1,7 +1,9 @@
 // A short soak: a few cycles of every dialog and a few loads and unloads of
-// the module leave the process able to get as much from the system as before
-// (after unloads, but for the C++ runtime's known residue); and the probe
-// does see a leak of a few objects per cycle, or of one block per unload.
+// the module, in two windows, leave the process able to get as much from the
+// system as before (after unloads, but for the C++ runtime's known residue);
+// and the probe does see a leak of a few objects per cycle, or of one block
+// per unload, and the judgement a steady growth of committed memory but not a
+// one-off step.
 #include <gtest/gtest.h>
 
 #include "harness/Installation.h"
@@ -28,21 +30,42 @@ protected:
 
 TEST_F(Soak, DialogCyclesLeaveNothingBehind) {
     for (const kvsoak::SoakDialog& d : kvsoak::SoakDialogs()) ASSERT_EQ("", kvsoak::RunCycles(m_module, d, kWarmUp));
-    kvtest::Resources before = kvtest::Probe();
+    kvsoak::Windows w;
+    w.start = kvtest::Probe();
     for (const kvsoak::SoakDialog& d : kvsoak::SoakDialogs()) ASSERT_EQ("", kvsoak::RunCycles(m_module, d, 5));
-    kvtest::Resources after = kvtest::Probe();
-    EXPECT_EQ("", kvtest::Describe(kvtest::Compare(before, after)));
+    w.middle = kvtest::Probe();
+    for (const kvsoak::SoakDialog& d : kvsoak::SoakDialogs()) ASSERT_EQ("", kvsoak::RunCycles(m_module, d, 5));
+    w.end = kvtest::Probe();
+    EXPECT_EQ("", kvtest::Describe(kvsoak::GrowthOver(w)));
+}
+
+TEST(SoakJudgement, CommittedMemoryCountsWhenBothWindowsGrowIt) {
+    kvtest::Resources start;
+    start.privateBytes = 0x100000;
+    auto grown = [&](long long middleStep, long long endStep) {
+        kvsoak::Windows w{start, start, start};
+        w.middle.privateBytes += middleStep;
+        w.end.privateBytes = w.middle.privateBytes + endStep;
+        return kvsoak::GrowthOver(w).size() + kvsoak::GrowthBeyondResidue(w, 2).size();
+    };
+    EXPECT_EQ(0u, grown(0x10000, 0)) << "one granule in the first window";
+    EXPECT_EQ(0u, grown(0, 0x10000)) << "one granule in the second window";
+    EXPECT_EQ(0u, grown(0x10000, -0x10000)) << "a granule given back";
+    EXPECT_EQ(2u, grown(0x1000, 0x1000)) << "a page in each window";
 }
 
 TEST_F(Soak, LoadAndUnloadLeaveNothingBehind) {
     ::FreeLibrary(m_module);  // the rounds must unload it for real
     ASSERT_EQ("", kvsoak::RunLoadRounds("Kelvora.dll", kWarmUp));
-    kvtest::Resources before = kvtest::Probe();
-    const int rounds = 3;
-    ASSERT_EQ("", kvsoak::RunLoadRounds("Kelvora.dll", rounds));
-    kvtest::Resources after = kvtest::Probe();
+    const int perWindow = 3;
+    kvsoak::Windows w;
+    w.start = kvtest::Probe();
+    ASSERT_EQ("", kvsoak::RunLoadRounds("Kelvora.dll", perWindow));
+    w.middle = kvtest::Probe();
+    ASSERT_EQ("", kvsoak::RunLoadRounds("Kelvora.dll", perWindow));
+    w.end = kvtest::Probe();
     // The heap may grow by the C++ runtime's known residue per unload, no more.
-    EXPECT_EQ("", kvtest::Describe(kvsoak::GrowthBeyondResidue(before, after, rounds)));
+    EXPECT_EQ("", kvtest::Describe(kvsoak::GrowthBeyondResidue(w, 2 * perWindow)));
     m_module = ::LoadLibraryA("Kelvora.dll");
 }
 
@@ -51,12 +74,15 @@ TEST_F(Soak, LoadRoundsSeeOneBlockBeyondTheResidue) {
     ASSERT_EQ("", kvsoak::RunLoadRounds("Kelvora.dll", kWarmUp));
     std::vector<void*> blocks;
     blocks.reserve(16);
-    kvtest::Resources before = kvtest::Probe();
-    const int rounds = 2;
+    const int perWindow = 1;
     auto leakOneByte = [&] { blocks.push_back(::HeapAlloc(::GetProcessHeap(), 0, 1)); };
-    ASSERT_EQ("", kvsoak::RunLoadRounds("Kelvora.dll", rounds, leakOneByte));
-    kvtest::Resources after = kvtest::Probe();
-    std::vector<kvtest::Growth> growth = kvsoak::GrowthBeyondResidue(before, after, rounds);
+    kvsoak::Windows w;
+    w.start = kvtest::Probe();
+    ASSERT_EQ("", kvsoak::RunLoadRounds("Kelvora.dll", perWindow, leakOneByte));
+    w.middle = kvtest::Probe();
+    ASSERT_EQ("", kvsoak::RunLoadRounds("Kelvora.dll", perWindow, leakOneByte));
+    w.end = kvtest::Probe();
+    std::vector<kvtest::Growth> growth = kvsoak::GrowthBeyondResidue(w, 2 * perWindow);
     ASSERT_EQ(2u, growth.size()) << kvtest::Describe(growth);  // a block and a byte more per round
     EXPECT_STREQ("heap blocks", growth[0].what);
     EXPECT_STREQ("heap bytes", growth[1].what);
@@ -93,7 +119,8 @@ TEST_F(Soak, ProbeSeesADeliberateLeak) {
     EXPECT_EQ(before.handles + leaked, after.handles);
     EXPECT_EQ(before.heapBlocks + leaked, after.heapBlocks);
     EXPECT_EQ(before.heapBytes + 100 * leaked, after.heapBytes);
-    EXPECT_EQ(7u, kvtest::Compare(before, after).size() + 1) << "all kinds but private bytes grew";
+    // Private bytes may or may not have grown: 400 bytes of blocks can cross a heap granule.
+    EXPECT_LE(6u, kvtest::Compare(before, after).size()) << "all kinds grew";
     for (HGDIOBJ p : pens) ::DeleteObject(p);
     for (HWND w : windows) ::DestroyWindow(w);
     for (HANDLE e : events) ::CloseHandle(e);
