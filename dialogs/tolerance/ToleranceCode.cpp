@@ -161,7 +161,7 @@ codes::ReadResult ReadLabel(const CString& label, ToleranceLabelFields& out) {
         }
     }
     const char kClosing[] = "\")}";
-    int closing = label.GetLength() - (sizeof kClosing - 1);
+    int closing = label.GetLength() - static_cast<int>(sizeof kClosing - 1);
     int comma = open < 0 ? -1 : codes::FindChars(label, "\",\"", open);
     if (start == 0 || comma < 0 || comma + 3 > closing || codes::FindChars(label, kClosing, closing) != closing)
         return ReadResult::Malformed;
