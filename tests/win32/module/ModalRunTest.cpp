@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <string>
+#include "harness/ThreadWindow.h"
 #include "tests/win32/host/TestHost.h"
 
 using kvtest::UiDriver;
@@ -17,8 +18,54 @@ char* CallWelding() { return kvtest::ExportAs<DialogExport>("CallWeldingDlg")();
 const char kDatum[] = "基准标注";
 const char kWelding[] = "焊接符号";
 
+// Holds a host thread inside a request to one of its windows. A held thread
+// takes no messages and handles none of the window system's events, so it
+// cannot take the activation from a thread that goes on: under Wine each
+// thread handles the focus events of its own windows when it next waits for
+// messages, a late one makes its window the foreground, and a thread that
+// loses the foreground has no active window left (a modal run it starts then
+// finds no owner). Released, the thread first handles what came meanwhile.
+const UINT WM_HOST_HOLD = WM_APP + 0x52;
+class ThreadHold {
+public:
+    ThreadHold() = default;
+    ThreadHold(const ThreadHold&) = delete;
+    ThreadHold& operator=(const ThreadHold&) = delete;
+    ~ThreadHold() {
+        Release();
+        for (HANDLE event : {m_held, m_release, m_settled}) ::CloseHandle(event);
+    }
+    // Returns once the thread of `window` is held.
+    bool Hold(HWND window) {
+        for (HANDLE event : {m_held, m_release, m_settled}) ::ResetEvent(event);
+        m_posted = ::PostMessageA(window, WM_HOST_HOLD, 0, reinterpret_cast<LPARAM>(this)) != FALSE;
+        return m_posted && ::WaitForSingleObject(m_held, 10000) == WAIT_OBJECT_0;
+    }
+    // Returns once the thread has handled what came while it was held.
+    void Release() {
+        if (!m_posted.exchange(false)) return;
+        ::SetEvent(m_release);
+        ::WaitForSingleObject(m_settled, 10000);
+    }
+    // The request, on the held thread.
+    void Wait() {
+        ::SetEvent(m_held);
+        ::WaitForSingleObject(m_release, 10000);  // a script that stopped early lets it go
+        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 0, QS_ALLINPUT);  // the window system's events
+        MSG msg;
+        ::PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE);  // the messages sent to it
+        ::SetEvent(m_settled);
+    }
+
+private:
+    HANDLE m_held = ::CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    HANDLE m_release = ::CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    HANDLE m_settled = ::CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    std::atomic<bool> m_posted{false};
+};
+
 // A window of the host program: counts the clicks it gets and the requests
-// posted to it; a request with wParam 1 destroys it.
+// posted to it; a request with wParam 1 destroys it. It also takes holds.
 const UINT WM_HOST_REQUEST = WM_APP + 0x51;
 std::atomic<int> g_clicks{0}, g_requests{0}, g_ticks{0};
 
@@ -29,10 +76,14 @@ LRESULT CALLBACK HostWindowProc(HWND h, UINT m, WPARAM w, LPARAM l) {
         if (w == 1) ::DestroyWindow(h);
         return 0;
     }
+    if (m == WM_HOST_HOLD) {
+        reinterpret_cast<ThreadHold*>(l)->Wait();
+        return 0;
+    }
     return ::DefWindowProcA(h, m, w, l);
 }
 
-HWND MakeHostWindow(DWORD exStyle, DWORD style, HWND owner, const RECT& r) {
+const char* HostClass() {
     static const ATOM s_class = [] {
         WNDCLASSA wc = {};
         wc.lpfnWndProc = HostWindowProc;
@@ -42,8 +93,12 @@ HWND MakeHostWindow(DWORD exStyle, DWORD style, HWND owner, const RECT& r) {
         return ::RegisterClassA(&wc);
     }();
     (void)s_class;
-    return ::CreateWindowExA(exStyle, "KvTestHostWindow", "host", style | WS_VISIBLE, r.left, r.top,
-                             r.right - r.left, r.bottom - r.top, owner, nullptr, ::GetModuleHandleA(nullptr), nullptr);
+    return "KvTestHostWindow";
+}
+
+HWND MakeHostWindow(DWORD exStyle, DWORD style, HWND owner, const RECT& r) {
+    return ::CreateWindowExA(exStyle, HostClass(), "host", style | WS_VISIBLE, r.left, r.top, r.right - r.left,
+                             r.bottom - r.top, owner, nullptr, ::GetModuleHandleA(nullptr), nullptr);
 }
 
 void Activate(HWND h) {
@@ -219,56 +274,6 @@ struct OtherHostThread {
     bool windowEnabledAfter = false;
 };
 
-BOOL CALLBACK FindShownDialog(HWND h, LPARAM out) {
-    char cls[16] = {};
-    ::GetClassNameA(h, cls, sizeof cls);
-    if (lstrcmpA(cls, "#32770") != 0 || !::IsWindowVisible(h)) return TRUE;
-    *reinterpret_cast<HWND*>(out) = h;
-    return FALSE;
-}
-
-// Waits (at most 10 s) for a visible dialog of `thread` that is that thread's active window
-// (its activation done, so it takes the foreground from no one later), then until that thread
-// has handled what it was sent and painted it: a sent message and a synchronous repaint are
-// answered only by the thread's own message loop.
-void WaitUntilShownAndPainted(DWORD thread) {
-    for (int i = 0; i < 1000; ++i) {
-        HWND found = nullptr;
-        ::EnumThreadWindows(thread, FindShownDialog, reinterpret_cast<LPARAM>(&found));
-        GUITHREADINFO gui = {};
-        gui.cbSize = sizeof gui;
-        if (found && ::GetGUIThreadInfo(thread, &gui) && gui.hwndActive == found) {
-            DWORD_PTR answer = 0;
-            ::SendMessageTimeoutA(found, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &answer);
-            ::RedrawWindow(found, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
-            return;
-        }
-        ::Sleep(10);
-    }
-}
-
-// The host takes the activation from the other thread's dialog once that thread has let it go
-// (it repaints its focus first; Wine activates a window when the display's focus event for it
-// comes, which may be after the host was activated): activated again until it has stayed
-// active for 100 ms (at most 5 s).
-void ActivateHostOverThread(DWORD thread) {
-    int stable = 0;
-    for (int i = 0; i < 500 && stable < 10; ++i) {
-        if (::GetForegroundWindow() == kvtest::HostWindow() && ::GetActiveWindow() == kvtest::HostWindow()) {
-            ++stable;
-        } else {
-            stable = 0;
-            kvtest::ActivateHost();
-        }
-        HWND found = nullptr;
-        ::EnumThreadWindows(thread, FindShownDialog, reinterpret_cast<LPARAM>(&found));
-        DWORD_PTR answer = 0;
-        if (found) ::SendMessageTimeoutA(found, WM_NULL, 0, 0, SMTO_NORMAL, 1000, &answer);
-        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-        kvtest::PumpMessages();
-    }
-}
-
 DWORD WINAPI RunOtherHost(LPVOID p) {
     auto* t = static_cast<OtherHostThread*>(p);
     t->window = MakeHostWindow(0, WS_OVERLAPPEDWINDOW, nullptr, RECT{700, 450, 1150, 850});
@@ -290,35 +295,52 @@ TEST(ModalRunTest, TwoHostThreadsEachRunTheirOwnDialog) {
     OtherHostThread other;
     HANDLE thread = nullptr;
     DWORD otherId = 0;
-    std::string code = kvtest::RunDialog(
-        [&] {
-            thread = ::CreateThread(nullptr, 0, RunOtherHost, &other, 0, &otherId);
-            ::WaitForSingleObject(other.ready, 5000);
-            // Wine's GDI is not safe against two threads building the same dialog at once (a
-            // rare crash in its font matching): the second dialog opens once the first has
-            // opened and painted. Both runs then go on side by side.
-            WaitUntilShownAndPainted(otherId);
-            ActivateHostOverThread(otherId);
-            return CallDatum();
-        },
-        [&](UiDriver& ui) {
-            HWND mine = ui.WaitForDialog(kDatum);
-            ASSERT_TRUE(mine);
-            UiDriver otherUi(otherId, other.window);
-            HWND theirs = otherUi.WaitForDialog(kDatum);
-            ASSERT_TRUE(theirs);
-            EXPECT_EQ(kvtest::HostWindow(), ::GetWindow(mine, GW_OWNER));
-            EXPECT_EQ(other.window, ::GetWindow(theirs, GW_OWNER));
-            EXPECT_FALSE(::IsWindowEnabled(kvtest::HostWindow()));
-            EXPECT_FALSE(::IsWindowEnabled(other.window));
-            otherUi.Click(UiDriver::Item(theirs, IDCANCEL));
-            EXPECT_EQ(WAIT_OBJECT_0, ::WaitForSingleObject(other.returned, 5000));
-            EXPECT_TRUE(::IsWindowVisible(mine));
-            ui.Click(UiDriver::Item(mine, IDCANCEL));
-        });
-    ::SetEvent(other.release);
-    ::WaitForSingleObject(thread, INFINITE);
-    ::CloseHandle(thread);
+    // Each host thread is held while the other one takes the activation: to
+    // open its dialog (whose owner is its active window) and for each click.
+    HWND mainHoldWindow = ::CreateWindowExA(0, HostClass(), "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                            ::GetModuleHandleA(nullptr), nullptr);
+    ThreadHold holdMain, holdOther;
+    std::string code = kvtest::RunDialog(CallDatum, [&](UiDriver& ui) {
+        HWND mine = ui.WaitForDialog(kDatum);
+        ASSERT_TRUE(mine);
+        // Wine's GDI is not safe against two threads building the same dialog at once (a
+        // rare crash in its font matching): the second dialog opens once the first has
+        // opened and painted. Both runs then go on side by side.
+        ASSERT_TRUE(ui.Sync());
+        ASSERT_TRUE(holdMain.Hold(mainHoldWindow));
+        thread = ::CreateThread(nullptr, 0, RunOtherHost, &other, 0, &otherId);
+        ::WaitForSingleObject(other.ready, 5000);
+        UiDriver otherUi(otherId, other.window);
+        HWND theirs = otherUi.WaitForDialog(kDatum);
+        holdMain.Release();
+        ASSERT_TRUE(theirs);
+        EXPECT_EQ(kvtest::HostWindow(), ::GetWindow(mine, GW_OWNER));
+        EXPECT_EQ(other.window, ::GetWindow(theirs, GW_OWNER));
+        EXPECT_FALSE(::IsWindowEnabled(kvtest::HostWindow()));
+        EXPECT_FALSE(::IsWindowEnabled(other.window));
+        ASSERT_TRUE(holdMain.Hold(mainHoldWindow));
+        otherUi.Click(UiDriver::Item(theirs, IDCANCEL));
+        EXPECT_EQ(WAIT_OBJECT_0, ::WaitForSingleObject(other.returned, 5000));
+        holdMain.Release();
+        EXPECT_TRUE(::IsWindowVisible(mine));
+        ASSERT_TRUE(holdOther.Hold(other.window));
+        ui.Click(UiDriver::Item(mine, IDCANCEL));
+        holdOther.Release();
+    });
+    holdMain.Release();
+    holdOther.Release();
+    if (thread) {
+        // A dialog the script left open on the other thread is cancelled, so that the thread ends.
+        for (int i = 0; i < 5 && ::WaitForSingleObject(other.returned, 2000) == WAIT_TIMEOUT; ++i) {
+            ADD_FAILURE() << "the other thread's dialog was left open";
+            if (HWND left = kvtest::FindThreadWindow(otherId, kvtest::IsDialogWindow))
+                ::PostMessageA(left, WM_COMMAND, IDCANCEL, 0);
+        }
+        ::SetEvent(other.release);
+        ::WaitForSingleObject(thread, INFINITE);
+        ::CloseHandle(thread);
+    }
+    ::DestroyWindow(mainHoldWindow);
     for (HANDLE event : {other.ready, other.returned, other.release}) ::CloseHandle(event);
     EXPECT_EQ("<null>", code);
     EXPECT_EQ("<null>", kvtest::TakeBlock(other.result));
