@@ -95,8 +95,32 @@ OpenCall ExportWithCode(const char* name, const char* text) {
     };
 }
 
+OpenCall ExportW(const char* name) {
+    return [name](HMODULE module) -> char* {
+        FARPROC proc = ::GetProcAddress(module, name);
+        return proc ? reinterpret_cast<char*>(reinterpret_cast<wchar_t*(__stdcall*)()>(
+                          reinterpret_cast<void (*)()>(proc))())
+                    : nullptr;
+    };
+}
+
+OpenCall ExportWithWideText(const char* name, const wchar_t* text) {
+    return [name, text](HMODULE module) -> char* {
+        FARPROC proc = ::GetProcAddress(module, name);
+        using Call = wchar_t*(__stdcall*)(const wchar_t*);
+        return proc ? reinterpret_cast<char*>(reinterpret_cast<Call>(reinterpret_cast<void (*)()>(proc))(text))
+                    : nullptr;
+    };
+}
+
 void PickCycleSymbol(Driver& ui, HWND dialog, const kelvora::SymbolSet& set, int cycle) {
     kvtest::PickSymbol(ui, dialog, set, cycle % static_cast<int>(set.symbols.size()));
+}
+
+void InstallSoakData(kvtest::Installation& installation) {
+    installation.Point("\\ormisk.txt", kvtest::DataSetDir());
+    installation.Point("\\lunet.txt", kvtest::DataSetDir());
+    installation.InstallCommonFiles();
 }
 
 HWND SoakHost() {

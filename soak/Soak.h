@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "harness/DialogVerbs.h"
+#include "harness/Installation.h"
 #include "harness/Probe.h"
 #include "harness/UiDriver.h"
 
@@ -34,8 +35,16 @@ const std::vector<SoakDialog>& SoakDialogs();
 OpenCall Export(const char* name);
 // An export that takes a host's string object (__stdcall), with this text.
 OpenCall ExportWithCode(const char* name, const char* text);
+// The UTF-16 twins: an export without arguments, and one that takes a UTF-16
+// text (__stdcall); their blocks are freed as the narrow ones are.
+OpenCall ExportW(const char* name);
+OpenCall ExportWithWideText(const char* name, const wchar_t* text);
 // Picks a symbol of `set`'s button, each cycle the next one (cycle % symbols).
 void PickCycleSymbol(Driver& ui, HWND dialog, const kelvora::SymbolSet& set, int cycle);
+
+// Points the installation at what the soak's dialogs read: the data set of the
+// build for every opener (the Pravik one's below Common Files).
+void InstallSoakData(kvtest::Installation& installation);
 
 // The UI thread: the harness's host window, which owns the dialogs, made active.
 HWND SoakHost();

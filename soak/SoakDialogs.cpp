@@ -57,38 +57,65 @@ void OpenValuePicker(Driver& ui, HWND dlg, int cycle) {
     ui.ClickAt(p);
 }
 
+void PickDatumType(Driver& ui, HWND dlg, int cycle) { PickCycleSymbol(ui, dlg, datum::TypeButton(), cycle); }
+
+void PickRoughnessAndType(Driver& ui, HWND dlg, int cycle) {
+    PickCycleSymbol(ui, dlg, rough::SymbolButton(), cycle);
+    ui.Click(kvtest::EditOf(Driver::Item(dlg, IDC_ROUGH_VALUE1)));
+    ui.Key('5');  // the preview redrawn with the longer value
+}
+
+void PickWeldingSymbol(Driver& ui, HWND dlg, int cycle) { PickCycleSymbol(ui, dlg, welding::SymbolButton(), cycle); }
+
+// A shaft zone typed key by key: a lookup per key.
+void TypeZone(Driver& ui, HWND dlg, int cycle) {
+    ui.Click(Driver::Item(dlg, IDC_TOLERANCE_CODE));
+    ui.Key('H');
+    ui.Key(cycle % 2 ? '6' : '7');
+}
+
+// A size and a zone typed key by key, and an OK that succeeds.
+void TypeSizeAndZone(Driver& ui, HWND dlg, int cycle) {
+    ui.Click(Driver::Item(dlg, IDC_TOLERANCE_BASESIZE));
+    ui.Key('3');
+    ui.Key('0');
+    TypeZone(ui, dlg, cycle);
+}
+
+// The other fit style: OK gives the code with only its style changed.
+void ChangeFitStyle(Driver& ui, HWND dlg, int cycle) {
+    ui.Click(Driver::Item(dlg, IDC_TOLERANCE_STYLE_FIRST + 3 + cycle % 2));
+}
+
+// The stored codes re-edited, as narrow and as UTF-16 hosts keep them.
+const char kDatumCode[] = "{B0*A*}";
+const wchar_t kDatumCodeW[] = L"{B0*A*}";
+const char kFitCode[] = "{T3*30*H7/g6*+0.041*+0.007}";
+const wchar_t kFitCodeW[] = L"{T3*30*H7/g6*+0.041*+0.007}";
+
 }  // namespace
 
 const std::vector<SoakDialog>& SoakDialogs() {
     static const std::vector<SoakDialog> dialogs = {
-        {"datum", Export("CallBenchMarkDlg"),
-         [](Driver& ui, HWND dlg, int cycle) { PickCycleSymbol(ui, dlg, datum::TypeButton(), cycle); }},
-        {"roughness", Export("CallRoughSignDlg"),
-         [](Driver& ui, HWND dlg, int cycle) {
-             PickCycleSymbol(ui, dlg, rough::SymbolButton(), cycle);
-             ui.Click(kvtest::EditOf(Driver::Item(dlg, IDC_ROUGH_VALUE1)));
-             ui.Key('5');  // the preview redrawn with the longer value
-         }},
-        {"welding", Export("CallWeldingDlg"),
-         [](Driver& ui, HWND dlg, int cycle) { PickCycleSymbol(ui, dlg, welding::SymbolButton(), cycle); }},
+        {"datum", Export("CallBenchMarkDlg"), PickDatumType},
+        {"roughness", Export("CallRoughSignDlg"), PickRoughnessAndType},
+        {"welding", Export("CallWeldingDlg"), PickWeldingSymbol},
         {"geometric tolerance", Export("CallShapePositionDlg"), OpenValuePicker},
-        {"tolerance", Export("CallToleranceDlg"),
-         [](Driver& ui, HWND dlg, int cycle) {
-             // A size and a shaft zone typed key by key: a lookup per key, and an OK that succeeds.
-             ui.Click(Driver::Item(dlg, IDC_TOLERANCE_BASESIZE));
-             ui.Key('3');
-             ui.Key('0');
-             ui.Click(Driver::Item(dlg, IDC_TOLERANCE_CODE));
-             ui.Key('H');
-             ui.Key(cycle % 2 ? '6' : '7');
-         }},
-        {"re-edit", ExportWithCode("EditDimensionCode", "{B0*A*}"),
-         [](Driver& ui, HWND dlg, int cycle) { PickCycleSymbol(ui, dlg, datum::TypeButton(), cycle); }},
-        {"re-edit with values", ExportWithCode("EditDimensionCodeWithValues", "{T3*30*H7/g6*+0.041*+0.007}"),
-         [](Driver& ui, HWND dlg, int cycle) {
-             // The other fit style: OK gives the code with only its style changed.
-             ui.Click(Driver::Item(dlg, IDC_TOLERANCE_STYLE_FIRST + 3 + cycle % 2));
-         }},
+        {"tolerance", Export("CallToleranceDlg"), TypeSizeAndZone},
+        {"re-edit", ExportWithCode("EditDimensionCode", kDatumCode), PickDatumType},
+        {"re-edit with values", ExportWithCode("EditDimensionCodeWithValues", kFitCode), ChangeFitStyle},
+        // The UTF-16 entry points (a size given leaves only the zone to type).
+        {"W datum", ExportW("CallBenchMarkDlgW"), PickDatumType},
+        {"W roughness", ExportW("CallRoughSignDlgW"), PickRoughnessAndType},
+        {"W geometric tolerance", ExportW("CallShapePositionDlgW"), OpenValuePicker},
+        {"W tolerance", ExportW("CallToleranceDlgW"), TypeSizeAndZone},
+        {"W re-edit", ExportWithWideText("EditDimensionCodeW", kDatumCodeW), PickDatumType},
+        {"W welding", ExportW("CallWeldingDlgW"), PickWeldingSymbol},
+        {"W tolerance, size", ExportWithWideText("CallToleranceDlgWithBaseDimW", L"30"), TypeZone},
+        {"W tolerance, Pravik size", ExportWithWideText("CallToleranceDlgWithBaseDimForPravikW", L"30"), TypeZone},
+        {"W tolerance, lunet", ExportW("CallToleranceDlgForLunetW"), TypeSizeAndZone},
+        {"W geometric tol., lunet", ExportW("CallShapePositionDlgForLunetW"), OpenValuePicker},
+        {"W re-edit with values", ExportWithWideText("EditDimensionCodeWithValuesW", kFitCodeW), ChangeFitStyle},
     };
     return dialogs;
 }

@@ -21,7 +21,7 @@ namespace {
 const char* const kModule = "Kelvora.dll";
 
 void Row(const std::string& part, const kvtest::Resources& b, const kvtest::Resources& a, const std::string& verdict) {
-    printf("%-26s %8ld %8ld %8ld %8ld %9ld %10lld %11lld  %s\n", part.c_str(), b.gdiFree - a.gdiFree,
+    printf("%-30s %8ld %8ld %8ld %8ld %9ld %10lld %11lld  %s\n", part.c_str(), b.gdiFree - a.gdiFree,
            b.userFree - a.userFree, b.tlsFree - a.tlsFree, a.handles - b.handles, a.heapBlocks - b.heapBlocks,
            a.heapBytes - b.heapBytes, a.privateBytes - b.privateBytes, verdict.c_str());
     fflush(stdout);
@@ -50,14 +50,13 @@ int main(int argc, char** argv) {
     if (argc > 3 && strcmp(argv[3], "--leak") == 0) afterEach = Leak;
     // The dialogs read the data set next to this program.
     kvtest::Installation installation;
-    installation.Point("\\ormisk.txt", kvtest::DataSetDir());
-    installation.Point("\\lunet.txt", kvtest::DataSetDir());
+    kvsoak::InstallSoakData(installation);
     kvsoak::SoakHost();
     const int kWarmUp = 3;  // first runs fill the system's caches (classes, fonts, bitmaps)
     bool lost = false;
 
     printf("growth after the runs (0 everywhere: nothing lost)\n");
-    printf("%-26s %8s %8s %8s %8s %9s %10s %11s\n", "", "GDI", "USER", "TLS", "handles", "heap blk", "heap bytes",
+    printf("%-30s %8s %8s %8s %8s %9s %10s %11s\n", "", "GDI", "USER", "TLS", "handles", "heap blk", "heap bytes",
            "private");
     HMODULE module = ::LoadLibraryA(kModule);
     if (!module) {

@@ -18,8 +18,7 @@ class Soak : public ::testing::Test {
 protected:
     void SetUp() override {
         // The dialogs read the data set of the build, as the soak program's do.
-        m_install.Point("\\ormisk.txt", kvtest::DataSetDir());
-        m_install.Point("\\lunet.txt", kvtest::DataSetDir());
+        kvsoak::InstallSoakData(m_install);
         m_module = ::LoadLibraryA("Kelvora.dll");
         ASSERT_TRUE(m_module);
     }
