@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "framework/DpiScale.h"
 #include "harness/Clock.h"
 #include "harness/Host.h"
 #include "harness/ThreadWindow.h"
@@ -93,22 +94,23 @@ OpenCall Export(const char* name) {
 RawPalettes::~RawPalettes() { Destroy(); }
 
 void RawPalettes::Create(HWND dialog) {
-    HINSTANCE module = Module();
+    const UINT dpi = RawDpi(dialog);
+    const int gap = kelvora::ScaleToDpi(1, dpi);
     for (const Palette& p : m_palettes) {
         const kelvora::SymbolGrid grid = p.Grid();
         const int columns = grid.columns > 0 ? grid.columns : 1;
-        int width = columns * (p.cellWidth + 1) + 2 * ::GetSystemMetrics(SM_CXDLGFRAME);
-        int height = grid.rows * (p.cellHeight + 1) + 2 * ::GetSystemMetrics(SM_CYDLGFRAME);
+        const int cellWidth = kelvora::ScaleToDpi(p.cellWidth, dpi), cellHeight = kelvora::ScaleToDpi(p.cellHeight, dpi);
+        int width = columns * (cellWidth + gap) + 2 * ::GetSystemMetrics(SM_CXDLGFRAME);
+        int height = grid.rows * (cellHeight + gap) + 2 * ::GetSystemMetrics(SM_CYDLGFRAME);
         HWND popup = ::CreateWindowExA(0, "KvBenchPopup", nullptr, WS_POPUP | WS_DLGFRAME, 0, 0, width, height,
                                        dialog, nullptr, ::GetModuleHandleA(nullptr), nullptr);
         for (size_t i = 0; i < p.symbols.size(); ++i) {
-            int x = static_cast<int>(i) % columns * (p.cellWidth + 1);
-            int y = static_cast<int>(i) / columns * (p.cellHeight + 1);
+            int x = static_cast<int>(i) % columns * (cellWidth + gap);
+            int y = static_cast<int>(i) / columns * (cellHeight + gap);
             HWND cell = ::CreateWindowExA(0, "BUTTON", "", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON | BS_BITMAP, x, y,
-                                          p.cellWidth, p.cellHeight, popup, reinterpret_cast<HMENU>(p.symbols[i]),
+                                          cellWidth, cellHeight, popup, reinterpret_cast<HMENU>(p.symbols[i]),
                                           ::GetModuleHandleA(nullptr), nullptr);
-            auto bitmap = static_cast<HBITMAP>(::LoadImageA(module, MAKEINTRESOURCEA(p.symbols[i]), IMAGE_BITMAP, 0,
-                                                             0, LR_LOADMAP3DCOLORS | LR_LOADTRANSPARENT));
+            HBITMAP bitmap = RawPicture(p.symbols[i], dpi);
             m_bitmaps.push_back(bitmap);
             ::SendMessageA(cell, BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bitmap));
         }
@@ -116,8 +118,7 @@ void RawPalettes::Create(HWND dialog) {
         // The button's face: the picture of a symbol, as the symbol button shows its choice.
         if (HWND button = ::GetDlgItem(dialog, p.buttonId)) {
             ::SetWindowLongA(button, GWL_STYLE, ::GetWindowLongA(button, GWL_STYLE) | BS_BITMAP);
-            auto face = static_cast<HBITMAP>(::LoadImageA(module, MAKEINTRESOURCEA(p.symbols.front()), IMAGE_BITMAP,
-                                                           0, 0, LR_LOADMAP3DCOLORS | LR_LOADTRANSPARENT));
+            HBITMAP face = RawPicture(p.symbols.front(), dpi);
             m_bitmaps.push_back(face);
             ::SendMessageA(button, BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(face));
         }
@@ -161,6 +162,31 @@ void FillFromListData(HWND dialog, UINT templateId) {
         if (add) ::SendDlgItemMessageA(dialog, id, add, 0, reinterpret_cast<LPARAM>(p));
         p += length;
     }
+}
+
+UINT RawDpi(HWND window) {
+    using GetDpiForWindowProc = UINT(WINAPI*)(HWND);
+    const auto getDpiForWindow = reinterpret_cast<GetDpiForWindowProc>(
+        reinterpret_cast<void (*)()>(::GetProcAddress(::GetModuleHandleA("user32.dll"), "GetDpiForWindow")));
+    if (getDpiForWindow && window) {
+        UINT dpi = getDpiForWindow(window);
+        if (dpi != 0) return dpi;
+    }
+    HDC screen = ::GetDC(nullptr);
+    int dpi = screen ? ::GetDeviceCaps(screen, LOGPIXELSY) : 0;
+    if (screen) ::ReleaseDC(nullptr, screen);
+    return dpi > 0 ? static_cast<UINT>(dpi) : kelvora::kBaseDpi;
+}
+
+HBITMAP RawPicture(UINT nID, UINT dpi) {
+    const UINT flags = LR_LOADMAP3DCOLORS | LR_LOADTRANSPARENT;
+    int scale = kelvora::PictureScaleForDpi(dpi);
+    if (scale != 100) {
+        char name[24];
+        snprintf(name, sizeof name, "S%d_%u", scale, nID);
+        if (HANDLE image = ::LoadImageA(Module(), name, IMAGE_BITMAP, 0, 0, flags)) return static_cast<HBITMAP>(image);
+    }
+    return static_cast<HBITMAP>(::LoadImageA(Module(), MAKEINTRESOURCEA(nID), IMAGE_BITMAP, 0, 0, flags));
 }
 
 std::string PointedDataDir() {

@@ -58,6 +58,14 @@ private:
     std::vector<HBITMAP> m_bitmaps;
 };
 void FillFromListData(HWND dialog, UINT templateId);
+// The dpi a raw side draws a window at, found as the module finds it: the
+// window's own where the system gives one, else the screen's. At 96 dpi the
+// raw sides do exactly what they always did; at another they do the module's
+// scaled work (lengths through kelvora::ScaleToDpi, the scaled pictures).
+UINT RawDpi(HWND window);
+// Picture nID of the module's resources from the set nearest to `dpi` (by
+// name, "S150_6601"; the 100 % set at 96 dpi or where that one is missing).
+HBITMAP RawPicture(UINT nID, UINT dpi);
 // The data directory as the module finds it at every opening: the first line
 // of ormisk.txt in the Windows directory, both checked to exist; ends in '\'
 // ("" when there is none).

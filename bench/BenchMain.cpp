@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
         printf("cannot load Kelvora.dll\n");
         return 2;
     }
-    kvbench::Host();
+    printf("display: %u dpi\n", kvbench::RawDpi(kvbench::Host()));
     const int kWarmUp = 3;
     bool allMet = true;
     int measured = 0;

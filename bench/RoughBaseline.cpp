@@ -7,6 +7,7 @@
 #include "dialogs/rough/RoughPreview.h"
 #include "dialogs/rough/RoughIds.h"
 #include "dialogs/rough/RoughSymbols.h"
+#include "framework/DpiScale.h"
 
 namespace kvbench {
 
@@ -33,12 +34,25 @@ void DrawPreview(HWND dialog, const DRAWITEMSTRUCT& dis) {
     HDC dc = dis.hDC;
     RECT r = dis.rcItem;
     ::FillRect(dc, &r, ::GetSysColorBrush(COLOR_BTNFACE));
-    HPEN pen = ::CreatePen(PS_SOLID, 1, RGB(0, 0, 255));
+    rough::PreviewMetrics metrics;
+    metrics.dpi = RawDpi(dis.hwndItem);
+    HGDIOBJ oldFont = nullptr;
+    if (metrics.dpi != kelvora::kBaseDpi) {
+        // Scaled as the dialog draws it: the bar as long as the texts in the control's font.
+        if (HFONT font = reinterpret_cast<HFONT>(::SendMessageA(dis.hwndItem, WM_GETFONT, 0, 0)))
+            oldFont = ::SelectObject(dc, font);
+        metrics.textWidth = [dc](const CString& text) {
+            SIZE size = {0, 0};
+            ::GetTextExtentPoint32A(dc, text, text.GetLength(), &size);
+            return static_cast<int>(size.cx);
+        };
+    }
+    HPEN pen = ::CreatePen(PS_SOLID, kelvora::ScaleToDpi(1, metrics.dpi), RGB(0, 0, 255));
     HGDIOBJ oldPen = ::SelectObject(dc, pen);
     HGDIOBJ oldBrush = ::SelectObject(dc, ::GetStockObject(HOLLOW_BRUSH));
     ::SetTextColor(dc, RGB(0, 0, 255));
     ::SetBkMode(dc, TRANSPARENT);
-    for (const rough::DrawOp& op : rough::BuildPreview(r.right - r.left, r.bottom - r.top, m)) {
+    for (const rough::DrawOp& op : rough::BuildPreview(r.right - r.left, r.bottom - r.top, m, metrics)) {
         switch (op.op) {
         case rough::Op::MoveTo:
             ::MoveToEx(dc, op.x, op.y, nullptr);
@@ -57,6 +71,7 @@ void DrawPreview(HWND dialog, const DRAWITEMSTRUCT& dis) {
     }
     ::SelectObject(dc, oldBrush);
     ::SelectObject(dc, oldPen);
+    if (oldFont) ::SelectObject(dc, oldFont);
     ::DeleteObject(pen);
 }
 

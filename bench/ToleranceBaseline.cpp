@@ -14,6 +14,7 @@
 #include "dialogs/tolerance/ToleranceLayout.h"
 #include "dialogs/tolerance/ToleranceSize.h"
 #include "dialogs/tolerance/ToleranceZone.h"
+#include "framework/DpiScale.h"
 
 namespace kvbench {
 
@@ -43,6 +44,8 @@ struct RawTolerance {
     std::string dat = PointedDataDir() + "Dat\\";
     std::string ini = dat + "QzTolDim.ini";
     std::string table = dat + "Shtable.dat";
+    UINT dpi = kBaseDpi;  // the grid's lengths and font are given for 96 dpi
+    int fontHeight = kFontHeight;
     HWND dialog = nullptr;
     HWND grid = nullptr;
     WNDPROC gridProc = nullptr;
@@ -115,8 +118,8 @@ FitGridGeometry Geometry(const RawTolerance& r) {
     FitGridGeometry g;
     g.rows = r.cells.Rows();
     g.cols = r.cells.Cols();
-    g.cellWidth = kCellWidth;
-    g.cellHeight = r.cellHeight;
+    g.cellWidth = ScaleToDpi(kCellWidth, r.dpi);
+    g.cellHeight = ScaleToDpi(r.cellHeight, r.dpi);
     return g;
 }
 
@@ -156,12 +159,13 @@ void LayOut(RawTolerance& r) {
     ApplyBar(r.grid, SB_HORZ, r.layout.horz);
 }
 
-void DrawText(HDC dc, const CString& text, int cx, int cy, const RECT& clip, HPEN pen) {
+void DrawText(const RawTolerance& r, HDC dc, const CString& text, int cx, int cy, const RECT& clip, HPEN pen) {
+    const int cellWidth = ScaleToDpi(kCellWidth, r.dpi);
     if (text.IsEmpty()) return;
     FitCellText parts = SplitFitCellText(text, "/");
     if (!parts.fraction) {
         ::SetTextAlign(dc, TA_BOTTOM | TA_CENTER);
-        ::ExtTextOutA(dc, cx, cy + kFontHeight / 2, ETO_CLIPPED, &clip, parts.upper, parts.upper.GetLength(), nullptr);
+        ::ExtTextOutA(dc, cx, cy + r.fontHeight / 2, ETO_CLIPPED, &clip, parts.upper, parts.upper.GetLength(), nullptr);
         return;
     }
     ::SetTextAlign(dc, TA_BOTTOM | TA_CENTER);
@@ -169,8 +173,8 @@ void DrawText(HDC dc, const CString& text, int cx, int cy, const RECT& clip, HPE
     ::SetTextAlign(dc, TA_TOP | TA_CENTER);
     ::ExtTextOutA(dc, cx, cy, ETO_CLIPPED, &clip, parts.lower, parts.lower.GetLength(), nullptr);
     HGDIOBJ old = ::SelectObject(dc, pen);
-    ::MoveToEx(dc, cx - kCellWidth / 3, cy, nullptr);
-    ::LineTo(dc, cx + kCellWidth / 3, cy);
+    ::MoveToEx(dc, cx - cellWidth / 3, cy, nullptr);
+    ::LineTo(dc, cx + cellWidth / 3, cy);
     ::SelectObject(dc, old);
 }
 
@@ -201,7 +205,7 @@ void DrawSelected(RawTolerance& r, HDC dc, const FitLayout& layout) {
     ::ExtTextOutA(dc, 0, 0, ETO_OPAQUE, &rc, "", 0, nullptr);
     ::SetTextColor(dc, kSelText);
     HPEN white = ::CreatePen(PS_SOLID, 1, kSelText);
-    DrawText(dc, r.cells.Text(row, col), box.left + g.cellWidth / 2, box.top + g.cellHeight / 2, rc, white);
+    DrawText(r, dc, r.cells.Text(row, col), box.left + g.cellWidth / 2, box.top + g.cellHeight / 2, rc, white);
     ::DeleteObject(white);
     FitPathStep steps[4];
     FitCellBorder(layout, box, row == layout.vert.Offset(), col == layout.horz.Offset(), steps);
@@ -244,7 +248,7 @@ void PaintGrid(RawTolerance& r, HDC dc) {
             ::SetTextColor(dc, color);
             FitRect inner = IntersectFitRects(FitCellInterior(g, a, b), all);
             RECT clip = {inner.left, inner.top, inner.right, inner.bottom};
-            DrawText(dc, r.cells.Text(row, col), b * g.cellWidth + g.cellWidth / 2, a * g.cellHeight + g.cellHeight / 2,
+            DrawText(r, dc, r.cells.Text(row, col), b * g.cellWidth + g.cellWidth / 2, a * g.cellHeight + g.cellHeight / 2,
                      clip, pens.For(color));
         }
     DrawSelected(r, dc, layout);
@@ -269,7 +273,7 @@ void DrawCell(RawTolerance& r, int row, int col, bool selected) {
         COLORREF color = r.cells.Color(row, col);
         ::SetTextColor(dc, color);
         TextPens pens;
-        DrawText(dc, r.cells.Text(row, col), box.left + g.cellWidth / 2, box.top + g.cellHeight / 2, rc,
+        DrawText(r, dc, r.cells.Text(row, col), box.left + g.cellWidth / 2, box.top + g.cellHeight / 2, rc,
                  pens.For(color));
     }
     ::SelectObject(dc, oldFont);
@@ -334,7 +338,7 @@ void OnSizeChanged(RawTolerance& r) {
     ShowDeviations(r, FieldText(r.dialog, IDC_TOLERANCE_CODE));
 }
 
-void DrawStyleFrame(HWND dialog) {
+void DrawStyleFrame(HWND dialog, UINT dpi) {
     RECT rect;
     ::GetWindowRect(::GetDlgItem(dialog, IDC_TOLERANCE_STYLE_FIRST), &rect);
     ::MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&rect), 2);
@@ -342,11 +346,14 @@ void DrawStyleFrame(HWND dialog) {
     HDC dc = ::BeginPaint(dialog, &ps);
     HPEN pen = ::CreatePen(PS_DOT, 1, RGB(255, 0, 0));
     HGDIOBJ old = ::SelectObject(dc, pen);
-    ::MoveToEx(dc, rect.left - 1, rect.top - 1, nullptr);
-    ::LineTo(dc, rect.right, rect.top - 1);
-    ::LineTo(dc, rect.right, rect.bottom);
-    ::LineTo(dc, rect.left - 1, rect.bottom);
-    ::LineTo(dc, rect.left - 1, rect.top - 1);
+    // One dotted outline per pixel the dpi makes of one, just outside the picture.
+    for (int i = 1, line = ScaleToDpi(1, dpi); i <= line; ++i) {
+        ::MoveToEx(dc, rect.left - i, rect.top - i, nullptr);
+        ::LineTo(dc, rect.right + i - 1, rect.top - i);
+        ::LineTo(dc, rect.right + i - 1, rect.bottom + i - 1);
+        ::LineTo(dc, rect.left - i, rect.bottom + i - 1);
+        ::LineTo(dc, rect.left - i, rect.top - i);
+    }
     ::SelectObject(dc, old);
     ::DeleteObject(pen);
     ::EndPaint(dialog, &ps);
@@ -355,7 +362,9 @@ void DrawStyleFrame(HWND dialog) {
 void Init(RawTolerance& r, HWND h) {
     r.dialog = h;
     r.grid = ::GetDlgItem(h, IDC_TOLERANCE_GRID);
-    r.font = ::CreateFontA(kFontHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
+    r.dpi = RawDpi(r.grid);
+    r.fontHeight = ScaleToDpi(kFontHeight, r.dpi);
+    r.font = ::CreateFontA(r.fontHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
                            CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FIXED_PITCH | FF_MODERN, "MS Sans Serif");
     r.black = ::CreatePen(PS_SOLID, 1, RGB(0, 0, 0));
     r.gridProc = reinterpret_cast<WNDPROC>(
@@ -367,8 +376,7 @@ void Init(RawTolerance& r, HWND h) {
     LoadLayout(r, 0);
     OnSizeChanged(r);
     for (int i = 0; i < TOLERANCE_STYLE_COUNT; ++i) {
-        r.styles[i] = static_cast<HBITMAP>(::LoadImageA(Module(), MAKEINTRESOURCEA(IDB_TOLERANCE_STYLE_FIRST + i),
-                                                        IMAGE_BITMAP, 0, 0, LR_LOADMAP3DCOLORS | LR_LOADTRANSPARENT));
+        r.styles[i] = RawPicture(IDB_TOLERANCE_STYLE_FIRST + i, r.dpi);
         ::SendDlgItemMessageA(h, IDC_TOLERANCE_STYLE_FIRST + i, STM_SETIMAGE, IMAGE_BITMAP,
                               reinterpret_cast<LPARAM>(r.styles[i]));
     }
@@ -389,7 +397,7 @@ INT_PTR CALLBACK RawToleranceProc(HWND h, UINT m, WPARAM w, LPARAM l) {
         Init(*reinterpret_cast<RawTolerance*>(l), h);
         return TRUE;
     case WM_PAINT:
-        DrawStyleFrame(h);
+        DrawStyleFrame(h, r ? r->dpi : kBaseDpi);
         return TRUE;
     case WM_COMMAND:
         if (LOWORD(w) == IDOK || LOWORD(w) == IDCANCEL) {

@@ -6,6 +6,8 @@
 #   scripts/bench.sh [runs (50)] [figure name filter]
 # WINEPREFIX selects the Wine prefix (default ~/.wine); KELVORA_PRESET=win64
 # builds and runs the 64-bit module's (in the 64-bit prefix WINEPREFIX-win64).
+# KELVORA_DPI=144 runs it on a display of that dpi (in the prefix
+# WINEPREFIX-144dpi), the raw sides doing the same scaled work as the module.
 set -e
 cd "$(dirname "$0")/.."
 preset=${KELVORA_PRESET:-win32}
