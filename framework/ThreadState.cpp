@@ -16,7 +16,10 @@ AFX_THREAD_STATE* AfxGetThreadState() {
     auto* state = static_cast<AFX_THREAD_STATE*>(::TlsGetValue(g_tlsIndex));
     if (!state) {
         state = new AFX_THREAD_STATE;
-        ::TlsSetValue(g_tlsIndex, state);
+        if (!::TlsSetValue(g_tlsIndex, state)) {
+            delete state;  // not kept: the next call would make another
+            throw std::bad_alloc();
+        }
     }
     return state;
 }

@@ -1,5 +1,6 @@
 #include "Wnd.h"
 
+#include <memory>
 #include <new>
 
 #include "DataExchange.h"
@@ -52,11 +53,11 @@ CWnd* CWnd::FromHandle(HWND hWnd) {
     auto& temp = AfxGetThreadState()->m_tempMap;
     auto it = temp.find(hWnd);
     if (it != temp.end()) return it->second;
-    CWnd* p = new CWnd;
+    std::unique_ptr<CWnd> p(new CWnd);
     p->m_hWnd = hWnd;
     p->m_bTemporary = true;
-    temp[hWnd] = p;
-    return p;
+    temp[hWnd] = p.get();  // may fail: the wrapper goes with it
+    return p.release();
 }
 
 void CWnd::DeleteTempMap() {

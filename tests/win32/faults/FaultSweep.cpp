@@ -39,6 +39,7 @@ struct ExportCase {
     int paletteButton;     // a symbol button whose palette each run opens, or 0
     const char* size = nullptr;  // typed into the tolerance dialog's size and code fields, when given
     const char* code = nullptr;
+    bool wide = false;  // a UTF-16 export: its argument and its block are UTF-16
 };
 const ExportCase kExports[] = {
     {"@1", 1, nullptr, IDC_BENCHMARK_TYPE},
@@ -52,6 +53,21 @@ const ExportCase kExports[] = {
     {"@9", 9, nullptr, 0, "50", "H7"},
     {"@10", 10, nullptr, 0},
     {"@48", 48, "{T0*50*H7*+0.025* 0}", 0},
+    {"@49", 49, nullptr, IDC_BENCHMARK_TYPE, nullptr, nullptr, true},
+    {"@50", 50, nullptr, IDC_ROUGH_SYMBOL, nullptr, nullptr, true},
+    {"@51", 51, nullptr, IDC_SHAPE_SYMBOL, nullptr, nullptr, true},
+    {"@52", 52, nullptr, 0, "50", "H7", true},
+    {"@53", 53, "{R1*3.2*}", 0, nullptr, nullptr, true},
+    {"@54", 54, nullptr, IDC_WELDING_SYMBOL, nullptr, nullptr, true},
+    {"@55", 55, "50", 0, nullptr, "H7/g6", true},
+    {"@56", 56, "50", 0, nullptr, "H7", true},
+    {"@57", 57, nullptr, 0, "50", "H7", true},
+    {"@58", 58, nullptr, 0, nullptr, nullptr, true},
+    {"@59", 59, "{T0*50*H7*+0.025* 0}", 0, nullptr, nullptr, true},
+#ifndef _WIN64
+    // The registry class (ordinals 11-47) as a host of the Microsoft compiler uses it.
+    {"reg", -1, nullptr, 0},
+#endif
     // Not an export: the module's start-up and shut-down, with the datum dialog run (and cancelled) between.
     {"load", 0, nullptr, 0},
 };
@@ -181,25 +197,35 @@ DWORD WINAPI CloseDialogs(void* param) {
     return 0;
 }
 
-std::string Hex(const char* s) {
+// The code's bytes (UTF-16 code units as their bytes for a wide block), in hexadecimal.
+std::string Hex(const char* block, bool wide) {
+    size_t bytes = wide ? wcslen(reinterpret_cast<const wchar_t*>(block)) * sizeof(wchar_t) : strlen(block);
     std::string out;
     char b[3];
-    for (; *s; ++s) {
-        snprintf(b, sizeof b, "%02x", static_cast<unsigned char>(*s));
+    for (size_t i = 0; i < bytes; ++i) {
+        snprintf(b, sizeof b, "%02x", static_cast<unsigned char>(block[i]));
         out += b;
     }
     return out.empty() ? "-" : out;
 }
 
-// "null", "ok" or what is wrong with the block the host was given.
-const char* BlockStatus(const char* block) {
+// "null", "ok" or what is wrong with the block the host was given: a heap
+// block holding exactly the code and its NUL.
+const char* BlockStatus(const char* block, bool wide) {
     if (!block) return "null";
     HANDLE heap = ::GetProcessHeap();
     if (!::HeapValidate(heap, 0, block)) return "not-a-heap-block";
     SIZE_T size = ::HeapSize(heap, 0, block);
-    if (size == static_cast<SIZE_T>(-1) || !memchr(block, 0, size)) return "no-nul";
-    if (strlen(block) + 1 != size) return "wrong-size";
-    return "ok";
+    if (size == static_cast<SIZE_T>(-1)) return "not-a-heap-block";
+    if (!wide) {
+        if (!memchr(block, 0, size)) return "no-nul";
+        return strlen(block) + 1 == size ? "ok" : "wrong-size";
+    }
+    const auto* text = reinterpret_cast<const wchar_t*>(block);
+    size_t units = size / sizeof(wchar_t), n = 0;
+    while (n < units && text[n]) ++n;
+    if (n == units) return "no-nul";
+    return (n + 1) * sizeof(wchar_t) == size ? "ok" : "wrong-size";
 }
 
 bool IsRuntimeRecord(const std::string& name) {
@@ -213,6 +239,55 @@ bool IsRuntimeRecord(const std::string& name) {
 
 const kvfault::ModuleSymbols* g_symbols = nullptr;
 bool RuntimeCaller(const void* caller) { return IsRuntimeRecord(g_symbols->NameOf(caller)); }
+
+#ifndef _WIN64
+// The registry class through its exported entry points (__thiscall) on a
+// 28-byte object of the caller's: a key made, values written, one read back,
+// removed and the object ended. Wrong: a read that reports success with a
+// value that was never written. The key is removed afterwards either way.
+std::string RunRegistry(HMODULE module) {
+#define KV_THISCALL __attribute__((thiscall))
+    auto entry = [&](const char* name) { return reinterpret_cast<void*>(::GetProcAddress(module, name)); };
+    using Ctor = void*(KV_THISCALL*)(void*, HKEY);
+    using Dtor = void(KV_THISCALL*)(void*);
+    using WithName = BOOL(KV_THISCALL*)(void*, const char*);
+    using WriteDWord = BOOL(KV_THISCALL*)(void*, const char*, DWORD);
+    using ReadDWord = BOOL(KV_THISCALL*)(void*, const char*, DWORD&);
+    using WriteText = BOOL(KV_THISCALL*)(void*, const char*, const char*);
+    using WriteRect = BOOL(KV_THISCALL*)(void*, const char*, const RECT*);
+    using Close = void(KV_THISCALL*)(void*);
+    auto ctor = reinterpret_cast<Ctor>(entry("??0CRegistry@@QAE@PAUHKEY__@@@Z"));
+    auto dtor = reinterpret_cast<Dtor>(entry("??1CRegistry@@UAE@XZ"));
+    auto createKey = reinterpret_cast<WithName>(entry("?CreateKey@CRegistry@@QAEHPBD@Z"));
+    auto deleteValue = reinterpret_cast<WithName>(entry("?DeleteValue@CRegistry@@QAEHPBD@Z"));
+    auto writeDWord = reinterpret_cast<WriteDWord>(entry("?Write@CRegistry@@QAEHPBDK@Z"));
+    auto readDWord = reinterpret_cast<ReadDWord>(entry("?Read@CRegistry@@QAEHPBDAAK@Z"));
+    auto writeText = reinterpret_cast<WriteText>(entry("?Write@CRegistry@@QAEHPBD0@Z"));
+    auto writeRect = reinterpret_cast<WriteRect>(entry("?Write@CRegistry@@QAEHPBDPBUtagRECT@@@Z"));
+    auto close = reinterpret_cast<Close>(entry("?Close@CRegistry@@QAEXXZ"));
+    if (!ctor || !dtor || !createKey || !deleteValue || !writeDWord || !readDWord || !writeText || !writeRect ||
+        !close)
+        return "SETUP the registry class's entry points";
+    std::string path = "Software\\KelvoraFaultSweep\\" + std::to_string(::GetCurrentProcessId());
+    alignas(8) unsigned char object[28] = {};
+    std::string wrong;
+    ctor(object, HKEY_CURRENT_USER);
+    if (createKey(object, path.c_str())) {
+        const RECT rect = {1, 2, 3, 4};
+        DWORD back = 0;
+        writeDWord(object, "Number", 7);
+        if (readDWord(object, "Number", back) && back != 7) wrong = "WRONG the registry read back " + std::to_string(back);
+        writeText(object, "Text", "abc");
+        writeRect(object, "Rect", &rect);
+        for (const char* name : {"Number", "Text", "Rect"}) deleteValue(object, name);
+        close(object);
+    }
+    dtor(object);
+    ::RegDeleteKeyA(HKEY_CURRENT_USER, path.c_str());
+    return wrong;
+#undef KV_THISCALL
+}
+#endif
 
 // The loader's part for a module mapped without it: its TLS callbacks, then its entry point.
 BOOL EnterModule(HMODULE module, DWORD reason) {
@@ -251,8 +326,8 @@ int RunChild(int exportIndex, const char* function, long number, Close close, co
         kvfault::PatchImports(module);
     }
     const ExportCase& e = kExports[loadRun ? 0 : exportIndex];
-    FARPROC proc = ::GetProcAddress(module, MAKEINTRESOURCEA(e.ordinal));
-    if (!proc) EndChild("SETUP no such export\n");
+    FARPROC proc = e.ordinal > 0 ? ::GetProcAddress(module, MAKEINTRESOURCEA(e.ordinal)) : nullptr;
+    if (!proc && e.ordinal > 0) EndChild("SETUP no such export\n");
 
     Closer closer{::GetCurrentThreadId(), loadRun ? kCancel : close, &e};
     HANDLE thread = ::CreateThread(nullptr, 0, CloseDialogs, &closer, 0, nullptr);
@@ -263,7 +338,21 @@ int RunChild(int exportIndex, const char* function, long number, Close close, co
     // A failed start-up has been undone by the module's runtime already (it calls the detach).
     BOOL loaded = loadRun ? EnterModule(module, DLL_PROCESS_ATTACH) : TRUE;
     char* block = nullptr;
+    std::string wrong;
     if (!loaded) {
+#ifndef _WIN64
+    } else if (e.ordinal < 0) {
+        wrong = RunRegistry(module);
+        ::InterlockedExchange(&closer.shown, 1);  // no dialog to show: the class ran
+#endif
+    } else if (e.wide) {
+        std::wstring argument;  // the arguments are ASCII
+        for (const char* p = e.argument; p && *p; ++p) argument += static_cast<wchar_t>(*p);
+        using CallWith = wchar_t*(__stdcall*)(const wchar_t*);
+        using Call = wchar_t*(__stdcall*)();
+        auto* f = reinterpret_cast<void (*)()>(proc);
+        block = reinterpret_cast<char*>(e.argument ? reinterpret_cast<CallWith>(f)(argument.c_str())
+                                                   : reinterpret_cast<Call>(f)());
     } else if (e.argument) {
         kvtest::HostString host(e.argument);
         using Call = char*(__stdcall*)(const char* const*);
@@ -279,13 +368,14 @@ int RunChild(int exportIndex, const char* function, long number, Close close, co
 
     int live[kvfault::kKinds];
     kvfault::Live(live, block);
-    std::string line = "RESULT";
+    std::string line = wrong.empty() ? "" : wrong + "\n";
+    line += "RESULT";
     line += " shown=" + std::to_string(closer.shown ? 1 : 0);
     line += " escalated=" + std::to_string(closer.escalated ? 1 : 0);
     line += " message=" + std::to_string(kvfault::MessageShown() ? 1 : 0);
     line += " failed=" + std::to_string(kvfault::FailureHappened() ? 1 : 0);
-    line += std::string(" block=") + BlockStatus(block);
-    line += " code=" + (block && strcmp(BlockStatus(block), "ok") == 0 ? Hex(block) : std::string("-"));
+    line += std::string(" block=") + BlockStatus(block, e.wide);
+    line += " code=" + (strcmp(BlockStatus(block, e.wide), "ok") == 0 ? Hex(block, e.wide) : std::string("-"));
     line += " live=";
     for (int k = 0; k < kvfault::kKinds; ++k) line += (k ? "," : "") + std::to_string(live[k]);
     line += " loaded=" + std::to_string(loaded ? 1 : 0) + "\n";
@@ -502,7 +592,7 @@ int RunSweep(int spread, int jobs) {
     for (const Run& r : refs) {
         reference[r.exportIndex][r.close] = r.outcome;
         const Outcome& o = r.outcome;
-        bool load = kExports[r.exportIndex].ordinal == 0;  // its dialog is always cancelled
+        bool load = kExports[r.exportIndex].ordinal <= 0;  // no code: a cancelled dialog, the registry class
         bool good = o.verdict.empty() && o.shown && !o.escalated && o.loaded &&
                     (r.close == kOk && !load) == (o.block == "ok");
         if (!good) {
@@ -542,7 +632,7 @@ int RunSweep(int spread, int jobs) {
         }
     }
     printf("\n%-28s", "runs/clean");
-    for (const ExportCase& e : kExports) printf("%9s", e.label);
+    for (const ExportCase& e : kExports) printf("%7s", e.label);
     printf("\n");
     for (const auto& row : table) {
         printf("%-28s", row.first.c_str());
@@ -552,7 +642,7 @@ int RunSweep(int spread, int jobs) {
                 snprintf(text, sizeof text, "%d/%d", cell.first, cell.second);
             else
                 snprintf(text, sizeof text, "-");
-            printf("%9s", text);
+            printf("%7s", text);
         }
         printf("\n");
     }
