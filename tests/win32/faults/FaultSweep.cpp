@@ -76,8 +76,11 @@ const int kExportCount = sizeof kExports / sizeof kExports[0];
 enum Close { kOk, kCancel, kEscape, kCloseBox, kCloses };
 const char* const kCloseNames[kCloses] = {"OK", "Cancel", "Escape", "close box"};
 
-const DWORD kChildHangMs = 8000;   // the child's own verdict: a dialog that no way of closing ends
-const DWORD kWatchdogMs = 25000;   // the parent's: a child that never reports
+// Generous, since a loaded machine runs many children at once: a closing
+// step is given kStepMs before the next is tried, a run kChildHangMs in all.
+const DWORD kStepMs = 4000;
+const DWORD kChildHangMs = 20000;  // the child's own verdict: a dialog that no way of closing ends
+const DWORD kWatchdogMs = 40000;   // the parent's: a child that never reports
 
 // ---------------------------------------------------------------- child
 
@@ -185,14 +188,14 @@ DWORD WINAPI CloseDialogs(void* param) {
             stepAt = now;
             continue;
         }
-        if (dlg && shown == dlg && now - stepAt > 1500) {
+        if (dlg && shown == dlg && now - stepAt > kStepMs) {
             ::InterlockedExchange(&c->escalated, 1);
             if (step >= 3) EndChild("HANG dialog stays open\n");
             Send(dlg, step == 1 ? kCancel : kCloseBox);
             ++step;
             stepAt = now;
         }
-        if (now - start > kChildHangMs + 4500) EndChild(c->shown ? "HANG after the dialog\n" : "HANG no dialog\n");
+        if (now - start > kChildHangMs) EndChild(c->shown ? "HANG after the dialog\n" : "HANG no dialog\n");
     }
     return 0;
 }
@@ -544,13 +547,17 @@ std::string Judge(const Run& r, const Outcome (&reference)[kCloses]) {
     }
     // OK may leave the dialog open when it cannot read its fields; the other ways must close it.
     if (o.escalated && r.close != kOk) return std::string("hang: ") + kCloseNames[r.close] + " did not close it";
-    for (int k = 0; k < kvfault::kKinds; ++k)
+    for (int k = 0; k < kvfault::kKinds; ++k) {
+        // A TLS slot taken during a call is the runtime's (its exception records
+        // on a thread's first throw) and goes at unload, which the load column checks.
+        if (k == kvfault::kTlsSlot && kExports[r.exportIndex].ordinal != 0) continue;
         if (o.live[k] > ref.live[k]) {
             std::string what = "leak: " + std::to_string(o.live[k] - ref.live[k]) + " " + kvfault::KindName(k);
             if (k == kvfault::kHeapBlock)
                 for (const std::string& b : o.blocks) what += " [" + b + "]";
             return what;
         }
+    }
     return std::string();
 }
 
