@@ -462,6 +462,8 @@ void RunAll(std::vector<Run>& runs, int jobs, const std::string& self, const std
     };
     std::vector<Active> active;
     size_t next = 0;
+    int refusedStarts = 0;
+    const int kStartAttempts = 20;
     while (next < runs.size() || !active.empty()) {
         while (next < runs.size() && static_cast<int>(active.size()) < jobs) {
             Run& r = runs[next];
@@ -475,11 +477,20 @@ void RunAll(std::vector<Run>& runs, int jobs, const std::string& self, const std
             std::vector<char> line(cmd.begin(), cmd.end());
             line.push_back(0);
             if (!::CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) {
+                // A loaded system refuses a new process now and then: start this run again once one
+                // of the running children has ended, or after a short pause when none runs.
+                if (!active.empty()) break;
+                if (++refusedStarts < kStartAttempts) {
+                    ::Sleep(200);
+                    continue;
+                }
+                refusedStarts = 0;
                 r.outcome.reported = true;
                 r.outcome.verdict = "SETUP cannot start a child";
                 ++next;
                 continue;
             }
+            refusedStarts = 0;
             ::CloseHandle(pi.hThread);
             active.push_back({pi, ::GetTickCount(), next, out});
             ++next;
